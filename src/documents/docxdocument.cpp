@@ -1,0 +1,196 @@
+#include "documents/docxdocument.h"
+
+#include "documents/bookmark.h"
+#include "documents/docxerror.h"
+#include "documents/documentmerge.h"
+#include "documents/picture.h"
+#include "documents/wordml.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cstring>
+
+namespace documents {
+
+using wml::is;
+
+Document::Document(DocxPackage package) : m_package(std::move(package))
+{
+    m_main = m_package.mainDocumentPart();
+    m_stories.push_back(m_main);
+    for (const Relationship &r : m_package.relationships(m_main))
+        if (!r.external && (r.type == reltype::Header || r.type == reltype::Footer || r.type == reltype::Footnotes ||
+                            r.type == reltype::Endnotes)) {
+            const std::string part = DocxPackage::resolve(m_main, r.target);
+            if (m_package.hasPart(part))
+                m_stories.push_back(part);
+        }
+    for (const std::string &story : m_stories)
+        for (pugi::xml_node docPr : wml::elementsInOrder(m_package.xml(story), {"wp:docPr"}))
+            m_nextDocPrId = std::max(m_nextDocPrId, docPr.attribute("id").as_uint() + 1);
+}
+
+Document Document::fromTemplate(const QString &path)
+{
+    return Document(DocxPackage::load(path));
+}
+
+Document Document::fromBytes(const QByteArray &zip, const QString &label)
+{
+    return Document(DocxPackage::fromBytes(zip, label));
+}
+
+std::vector<FormField> &Document::fields(const QString &name)
+{
+    if (!m_fieldsIndexed) {
+        m_fields.clear();
+        for (const std::string &story : m_stories)
+            for (const FormField &field : FormField::findAll(m_package.xml(story)))
+                if (!field.name().isEmpty())
+                    m_fields[field.name()].push_back(field);
+        m_fieldsIndexed = true;
+    }
+    auto it = m_fields.find(name);
+    if (it != m_fields.end())
+        return it->second;
+    // LibreOffice drops the names of check boxes but keeps the bookmark around them.
+    std::vector<FormField> found;
+    for (const std::string &story : m_stories) {
+        pugi::xml_document &root = m_package.xml(story);
+        const auto bookmark = Bookmark::find(root, name);
+        if (!bookmark)
+            continue;
+        bool inside = false;
+        for (pugi::xml_node n : wml::elementsInOrder(root, {"w:bookmarkStart", "w:bookmarkEnd", "w:fldChar"})) {
+            if (n == bookmark->start())
+                inside = true;
+            else if (n == bookmark->end())
+                break;
+            else if (inside && is(n, "w:fldChar") && n.child("w:ffData")) {
+                for (const FormField &field : FormField::findAll(root))
+                    if (field.begin() == n)
+                        found.push_back(field);
+                break;
+            }
+        }
+    }
+    if (found.empty())
+        throw DocxError(DocxError::Kind::Field,
+                        QStringLiteral("Die Vorlage \"%1\" enthält kein Formularfeld \"%2\".").arg(templatePath(), name),
+                        name);
+    return m_fields[name] = std::move(found);
+}
+
+void Document::setText(const QString &field, const QString &text)
+{
+    for (FormField &f : fields(field))
+        f.setText(text);
+}
+
+void Document::setCheckBox(const QString &field, bool checked)
+{
+    for (FormField &f : fields(field))
+        f.setChecked(checked);
+}
+
+QString Document::text(const QString &field)
+{
+    return fields(field).front().text();
+}
+
+bool Document::isChecked(const QString &field)
+{
+    return fields(field).front().isChecked();
+}
+
+bool Document::hasField(const QString &field)
+{
+    try {
+        fields(field);
+        return true;
+    } catch (const DocxError &) {
+        return false;
+    }
+}
+
+bool Document::hasBookmark(const QString &name)
+{
+    return std::any_of(m_stories.begin(), m_stories.end(),
+                       [&](const std::string &story) { return Bookmark::find(m_package.xml(story), name).has_value(); });
+}
+
+Document::Located Document::bookmark(const QString &name)
+{
+    for (const std::string &story : m_stories)
+        if (const auto found = Bookmark::find(m_package.xml(story), name))
+            return {story, found->start()};
+    throw DocxError(DocxError::Kind::Bookmark,
+                    QStringLiteral("Die Vorlage \"%1\" enthält keine Textmarke \"%2\".").arg(templatePath(), name), name);
+}
+
+long long Document::textWidthEmu(pugi::xml_node paragraph)
+{
+    pugi::xml_node sectPr;
+    for (pugi::xml_node n = wml::blockOf(paragraph); n && !sectPr; n = n.next_sibling())
+        sectPr = is(n, "w:sectPr") ? n : n.child("w:pPr").child("w:sectPr");
+    if (!sectPr)
+        sectPr = m_package.xml(m_main).child("w:document").child("w:body").child("w:sectPr");
+    const long long page = sectPr.child("w:pgSz").attribute("w:w").as_llong(11906);
+    const long long left = sectPr.child("w:pgMar").attribute("w:left").as_llong(1417);
+    const long long right = sectPr.child("w:pgMar").attribute("w:right").as_llong(1417);
+    return std::max(1LL, page - left - right) * Picture::EmuPerTwip;
+}
+
+void Document::insertPicture(const QString &name, const QString &file, std::optional<QSizeF> sizeMm)
+{
+    const Located at = bookmark(name);
+    const Bookmark mark = *Bookmark::find(m_package.xml(at.part), name);
+    pugi::xml_node paragraph = mark.paragraph();
+    if (!paragraph)
+        throw DocxError(DocxError::Kind::Bookmark,
+                        QStringLiteral("Die Textmarke \"%1\" der Vorlage \"%2\" steht in keinem Absatz.").arg(name, templatePath()),
+                        name);
+    PictureFile picture = PictureFile::read(file);
+    long long width = picture.widthEmu;
+    long long height = picture.heightEmu;
+    if (sizeMm) {
+        width = static_cast<long long>(sizeMm->width() * Picture::EmuPerMm);
+        height = static_cast<long long>(sizeMm->height() * Picture::EmuPerMm);
+    } else if (const long long limit = textWidthEmu(paragraph); width > limit) {
+        height = height * limit / width;
+        width = limit;
+    }
+    const std::string media = m_package.freePartName("word/media/image", picture.extension);
+    m_package.setBytes(media, std::string(picture.data.constData(), std::size_t(picture.data.size())));
+    m_package.ensureDefault(picture.extension, picture.contentType);
+    const std::string id =
+        m_package.addRelationship(at.part, reltype::Image, DocxPackage::relativeTarget(at.part, media));
+    pugi::xml_node root = m_package.xml(at.part).document_element();
+    wml::declareNamespace(root, "r", wml::NsR);
+    wml::declareNamespace(root, "wp", wml::NsWp);
+    pugi::xml_node before = mark.start().parent() == paragraph ? mark.start().next_sibling()
+                            : paragraph.child("w:pPr")         ? paragraph.child("w:pPr").next_sibling()
+                                                               : paragraph.first_child();
+    Picture::insertInline(paragraph, before, id, width, height, m_nextDocPrId++, QFileInfo(file).fileName());
+}
+
+void Document::insertDocument(const QString &name, const QString &file, bool newPage)
+{
+    const Located at = bookmark(name);
+    const Bookmark mark = *Bookmark::find(m_package.xml(at.part), name);
+    DocxPackage source = DocxPackage::load(file);
+    DocumentMerge merge(m_package, at.part, source);
+    m_nextDocPrId = merge.insertAfter(mark.start(), m_nextDocPrId, newPage);
+    m_fieldsIndexed = false;
+}
+
+void Document::removeBookmarkRange(const QString &name)
+{
+    const Located at = bookmark(name);
+    Bookmark mark = *Bookmark::find(m_package.xml(at.part), name);
+    mark.removeRange(m_package.xml(at.part));
+    m_fieldsIndexed = false;
+}
+
+} // namespace documents

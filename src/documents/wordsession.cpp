@@ -1,0 +1,130 @@
+#include "documents/wordsession.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace documents {
+
+WordSession::WordSession(core::Ui &ui, QString outputFolder, Clock clock)
+    : m_ui(ui), m_folder(std::move(outputFolder)), m_clock(std::move(clock))
+{
+}
+
+WordSession::~WordSession()
+{
+    end();
+}
+
+void WordSession::end()
+{
+    if (m_progressShown)
+        m_ui.progressHide();
+    m_progressShown = false;
+    m_cursor.reset();
+}
+
+void WordSession::start(const QString &caption, const QString &text, int maximum)
+{
+    m_cursor.emplace(m_ui);
+    m_ui.progressShow(caption, text, maximum);
+    m_progressShown = true;
+    m_position = 0;
+}
+
+void WordSession::advance(int steps)
+{
+    m_position += steps;
+    if (m_progressShown)
+        m_ui.progressSet(m_position);
+}
+
+bool WordSession::newDocument(const QString &templatePath)
+{
+    try {
+        m_document.emplace(Document::fromTemplate(templatePath));
+        m_errors.clear();
+        return true;
+    } catch (const DocxError &error) {
+        end();
+        m_ui.message(error.message(), {}, core::MessageKind::Error);
+        return false;
+    }
+}
+
+void WordSession::run(const std::function<void(Document &)> &operation)
+{
+    if (!m_document)
+        return;
+    try {
+        operation(*m_document);
+    } catch (const DocxError &error) {
+        m_errors.push_back(error);
+    }
+}
+
+void WordSession::setText(const QString &field, const QString &text)
+{
+    run([&](Document &d) { d.setText(field, text); });
+}
+
+void WordSession::setCheckBox(const QString &field, bool checked)
+{
+    run([&](Document &d) { d.setCheckBox(field, checked); });
+}
+
+void WordSession::insertPicture(const QString &bookmark, const QString &file, std::optional<QSizeF> sizeMm)
+{
+    run([&](Document &d) { d.insertPicture(bookmark, file, sizeMm); });
+}
+
+void WordSession::insertDocument(const QString &bookmark, const QString &file, bool newPage)
+{
+    run([&](Document &d) { d.insertDocument(bookmark, file, newPage); });
+}
+
+void WordSession::removeBookmarkRange(const QString &bookmark)
+{
+    run([&](Document &d) { d.removeBookmarkRange(bookmark); });
+}
+
+QString WordSession::freeFileName(const QString &kind) const
+{
+    const QString stem = kind + m_clock().toString(QStringLiteral("_yyyy-MM-dd_HHmm"));
+    QString path = QDir(m_folder).filePath(stem + QStringLiteral(".docx"));
+    for (int n = 2; QFileInfo::exists(path); ++n)
+        path = QDir(m_folder).filePath(QStringLiteral("%1_%2.docx").arg(stem).arg(n));
+    return path;
+}
+
+QString WordSession::finish(const QString &kind)
+{
+    if (!m_document) {
+        end();
+        return {};
+    }
+    QString path;
+    try {
+        if (!QDir().mkpath(m_folder))
+            throw DocxError(DocxError::Kind::Write,
+                            QStringLiteral("Der Ordner \"%1\" kann nicht angelegt werden.").arg(m_folder));
+        path = freeFileName(kind);
+        m_document->save(path);
+    } catch (const DocxError &error) {
+        end();
+        m_ui.message(error.message(), {}, core::MessageKind::Error);
+        return {};
+    }
+    const QString templatePath = m_document->templatePath();
+    m_document.reset();
+    end();
+    if (!m_ui.openWithDefaultApplication(path))
+        m_ui.message(QStringLiteral("Das Dokument wurde gespeichert unter:\n%1\n\nEs ist kein Programm zum Öffnen von "
+                                    ".docx-Dateien eingerichtet.")
+                         .arg(QDir::toNativeSeparators(path)),
+                     {}, core::MessageKind::Information);
+    if (!m_errors.empty())
+        m_ui.message(summarize(templatePath, m_errors), {}, core::MessageKind::Error);
+    return path;
+}
+
+} // namespace documents
