@@ -111,7 +111,7 @@ double gleichzeitigkeitsfaktor(int n, bool geschirrspueler)
     static constexpr std::array<double, 5> normal{0.45, 0.31, 0.25, 0.21, 0.20};
     static constexpr std::array<double, 5> spueler{0.6, 0.45, 0.4, 0.34, 0.3};
     const auto &z = geschirrspueler ? spueler : normal;
-    return z[std::size_t(std::min(n, 5) - 1)];
+    return z[std::size_t(std::clamp(n, 1, 5) - 1)];
 }
 
 const std::array<Einrichtungsgegenstand, 17> &einrichtungsgegenstaende()
