@@ -221,7 +221,7 @@ QString componentCode(const ConstructionInput &input)
     return code;
 }
 
-ConstructionResult berechne(const ConstructionInput &input, const ConstructionRecord &previous)
+ConstructionResult berechneBautechnik(const ConstructionInput &input, const ConstructionRecord &previous)
 {
     ConstructionRecord r = previous;
     QStringList lines;

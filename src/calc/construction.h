@@ -113,7 +113,7 @@ QString componentCode(const ConstructionInput &input);
 
 // Recomputes the record from the fields. Everything is derived afresh except a cone whose
 // dimensions are not all positive: it keeps the previous height, volume and wall area.
-ConstructionResult berechne(const ConstructionInput &input, const ConstructionRecord &previous);
+ConstructionResult berechneBautechnik(const ConstructionInput &input, const ConstructionRecord &previous);
 
 // The five result labels of the window.
 struct ConstructionLabels {

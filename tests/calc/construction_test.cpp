@@ -30,7 +30,7 @@ ConstructionInput roundTank()
 
 TEST(Construction, RoundTankOnly_GivesVolumesDepthAndWettedArea)
 {
-    const ConstructionResult r = berechne(roundTank(), ConstructionRecord{});
+    const ConstructionResult r = berechneBautechnik(roundTank(), ConstructionRecord{});
     ASSERT_TRUE(r.ok());
     EXPECT_NEAR(r.record.betriebsVolumen, 3.14159 * 1.5 * 1000, 1e-9);
     EXPECT_NEAR(r.record.gesamtVolumen, 3.14159 * 3 * 1000, 1e-9);
@@ -51,7 +51,8 @@ TEST(Construction, InletHeightZero_TankHasNoWettedOrInnerSurface)
 {
     ConstructionInput in = roundTank();
     in.einlaufH = 0;
-    const ConstructionResult r = berechne(in, berechne(roundTank(), ConstructionRecord{}).record);
+    const ConstructionResult r
+        = berechneBautechnik(in, berechneBautechnik(roundTank(), ConstructionRecord{}).record);
     EXPECT_DOUBLE_EQ(r.record.monolith.wettedWallArea, 0.0);
     EXPECT_DOUBLE_EQ(r.record.innenflaecheMonolith, 0.0);
     EXPECT_DOUBLE_EQ(r.record.benetzteFlaeche, 0.0);
@@ -65,10 +66,10 @@ TEST(Construction, TwoOpenings_CountShaftPartsTwice_TopSectionAndTankOnce)
     ConstructionInput in = roundTank();
     in.deckel = rund(0.6, 0.2);
     in.aufsatz = rund(1.0, 0.5);
-    const ConstructionRecord one = berechne(in, ConstructionRecord{}).record;
+    const ConstructionRecord one = berechneBautechnik(in, ConstructionRecord{}).record;
     // WHEN there are two openings
     in.anzahl = 2;
-    const ConstructionRecord two = berechne(in, ConstructionRecord{}).record;
+    const ConstructionRecord two = berechneBautechnik(in, ConstructionRecord{}).record;
     // THEN the cover's 56.5 l and 0.377 m² count once more, the depth does not change
     EXPECT_NEAR(two.deckel.volume, 56.54862, 1e-9);
     EXPECT_NEAR(two.deckel.wallArea, 0.3769908, 1e-9);
@@ -85,17 +86,17 @@ TEST(Construction, UncheckingPart_ZeroesItsContributionsAtOnce)
     ConstructionInput in = roundTank();
     in.hals = rund(0.6, 0.4);
     in.platte = rund(0.6, 0.15);
-    const ConstructionRecord before = berechne(in, ConstructionRecord{}).record;
+    const ConstructionRecord before = berechneBautechnik(in, ConstructionRecord{}).record;
     ASSERT_GT(before.hals.volume, 0.0);
 
     in.hals.vorhanden = false;
     in.platte.vorhanden = false;
-    const ConstructionResult after = berechne(in, before);
+    const ConstructionResult after = berechneBautechnik(in, before);
     EXPECT_DOUBLE_EQ(after.record.hals.volume, 0.0);
     EXPECT_DOUBLE_EQ(after.record.hals.height, 0.0);
     EXPECT_DOUBLE_EQ(after.record.platte.totalArea, 0.0);
-    EXPECT_DOUBLE_EQ(
-        after.record.gesamtVolumen, berechne(roundTank(), ConstructionRecord{}).record.gesamtVolumen);
+    EXPECT_DOUBLE_EQ(after.record.gesamtVolumen,
+        berechneBautechnik(roundTank(), ConstructionRecord{}).record.gesamtVolumen);
     EXPECT_EQ(after.lines.size(), 2); // the tank's two lines only
 }
 
@@ -107,7 +108,7 @@ TEST(Construction, RectangularPlateOnRectangularTank)
     in.einlaufH = 1.0;
     in.einlaufDN = 100;
     in.auslaufH = 0.9;
-    const ConstructionRecord r = berechne(in, ConstructionRecord{}).record;
+    const ConstructionRecord r = berechneBautechnik(in, ConstructionRecord{}).record;
     EXPECT_NEAR(r.platte.volume, 96, 1e-9);
     EXPECT_NEAR(r.platte.wallArea, 0.56, 1e-12);
     EXPECT_NEAR(r.platte.totalArea, 3 * 2 - 0.8 * 0.6 + 0.56, 1e-12);
@@ -134,7 +135,7 @@ TEST_P(Cone, HeightVolumeAndWall)
     ConstructionInput in = roundTank();
     in.konus = BauteilInput{true, false, 0.6, 1.0, GetParam().third};
     in.halberKonus = GetParam().halb;
-    const ConstructionResult r = berechne(in, ConstructionRecord{});
+    const ConstructionResult r = berechneBautechnik(in, ConstructionRecord{});
     ASSERT_TRUE(r.ok());
     EXPECT_NEAR(r.record.konus.H, GetParam().H, 1e-12);
     EXPECT_NEAR(r.record.konus.volume, GetParam().volume, 1e-9);
@@ -152,12 +153,12 @@ INSTANTIATE_TEST_SUITE_P(Konus, Cone,
 TEST(Cone, SlantShorterThanRadiusDifference_ReportsAndChangesNothing)
 {
     // GIVEN a finished calculation
-    const ConstructionRecord previous = berechne(roundTank(), ConstructionRecord{}).record;
+    const ConstructionRecord previous = berechneBautechnik(roundTank(), ConstructionRecord{}).record;
     // WHEN the slant 0.1 is shorter than r2 - r1 = 0.2
     ConstructionInput in = roundTank();
     in.deckel = rund(0.6, 0.2);
     in.konus = BauteilInput{true, false, 0.6, 1.0, 0.1};
-    const ConstructionResult r = berechne(in, previous);
+    const ConstructionResult r = berechneBautechnik(in, previous);
     // THEN a message and the previous record without any lines
     ASSERT_FALSE(r.ok());
     EXPECT_EQ(r.error->code, ConstructionErrorCode::KonusSchraegeZuKurz);
@@ -175,17 +176,17 @@ TEST(Cone, HalfConeIgnoresSlantCheck)
     ConstructionInput in = roundTank();
     in.konus = BauteilInput{true, false, 0.6, 1.0, 0.1};
     in.halberKonus = true;
-    EXPECT_TRUE(berechne(in, ConstructionRecord{}).ok());
+    EXPECT_TRUE(berechneBautechnik(in, ConstructionRecord{}).ok());
 }
 
 TEST(Cone, DimensionNotPositive_KeepsPreviousHeightVolumeAndWall)
 {
     ConstructionInput in = roundTank();
     in.konus = BauteilInput{true, false, 0.6, 1.0, 0.5};
-    const ConstructionRecord before = berechne(in, ConstructionRecord{}).record;
+    const ConstructionRecord before = berechneBautechnik(in, ConstructionRecord{}).record;
 
     in.konus.edit1 = 0;
-    const ConstructionResult r = berechne(in, before);
+    const ConstructionResult r = berechneBautechnik(in, before);
     ASSERT_TRUE(r.ok());
     EXPECT_DOUBLE_EQ(r.record.konus.d1, 0.0);
     EXPECT_DOUBLE_EQ(r.record.konus.H, before.konus.H);
@@ -204,7 +205,8 @@ class ComponentCode : public testing::TestWithParam<CodeCase> { };
 TEST_P(ComponentCode, FromCheckBoxesOpeningsAndHalfCone)
 {
     EXPECT_EQ(componentCode(GetParam().input), QLatin1String(GetParam().code));
-    EXPECT_EQ(berechne(GetParam().input, ConstructionRecord{}).record.code, QLatin1String(GetParam().code));
+    EXPECT_EQ(berechneBautechnik(GetParam().input, ConstructionRecord{}).record.code,
+        QLatin1String(GetParam().code));
 }
 
 ConstructionInput codeInput(void (*set)(ConstructionInput &))
@@ -277,7 +279,7 @@ class SolutionPathGolden : public testing::TestWithParam<GoldenCase> { };
 
 TEST_P(SolutionPathGolden, FullCalculation_MatchesFixture)
 {
-    const ConstructionResult r = berechne(GetParam().input, ConstructionRecord{});
+    const ConstructionResult r = berechneBautechnik(GetParam().input, ConstructionRecord{});
     ASSERT_TRUE(r.ok());
     const QString actual = r.lines.join(u'\n') + u'\n';
     QFile file(QStringLiteral(SEPIRO_FIXTURES_DIR "/calc/%1.txt").arg(QLatin1String(GetParam().name)));
