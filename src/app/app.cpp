@@ -1,0 +1,138 @@
+#include "app/app.h"
+
+#include "app/anlagengepr.h"
+#include "app/form1.h"
+#include "areas/abscheideranlageform.h"
+#include "areas/bilderform.h"
+#include "areas/dichtheitform.h"
+#include "areas/entwaesserungsplanform.h"
+#include "areas/faform.h"
+#include "areas/freiertextform.h"
+#include "areas/groesserform.h"
+#include "areas/kombianlageform.h"
+#include "areas/ordnungspruefungform.h"
+#include "areas/pdfanzeigeform.h"
+#include "areas/pform.h"
+#include "areas/pruefprotokoll1form.h"
+#include "areas/pruefprotokoll2form.h"
+#include "areas/sfform.h"
+#include "areas/wartungform.h"
+#include "areas/waschmittelform.h"
+#include "areas/zustandform.h"
+#include "calc/forms/bautechnerfassen.h"
+#include "calc/forms/bautechnikfa.h"
+#include "calc/forms/bautechniksf.h"
+#include "calc/forms/bemessung2form.h"
+#include "calc/forms/bemessungform.h"
+#include "calc/forms/faerweitert.h"
+#include "core/formats.h"
+#include "documents/forms/berichtsvorlageform.h"
+#include "documents/forms/drucken.h"
+#include "masterdata/abscheiderdatenbankform.h"
+#include "masterdata/auftraggebersqlform.h"
+#include "utilities/einstellungenform.h"
+#include "utilities/infoform.h"
+#include "utilities/onlineupdateform.h"
+#include "utilities/splashform.h"
+#include "utilities/transfererstellenform.h"
+#include "utilities/transferlesenform.h"
+
+namespace app {
+
+template <class T> std::unique_ptr<T> App::create()
+{
+    auto form = std::make_unique<T>(*this);
+    m_forms.push_back(form.get());
+    return form;
+}
+
+App::App(core::Ui &ui, StartOptions options) : m_ui(ui), m_options(std::move(options))
+{
+    m_form1 = create<TForm1>();
+    m_form1->FormCreate();
+    m_form2 = create<TForm2>();
+    m_ordnungspruefung = create<TOrdnungspruefungForm>();
+    m_waschmittel = create<TWaschmittelForm>();
+    m_abscheideranlage = create<TAbscheideranlageForm>();
+    m_sf = create<TSFForm>();
+    m_fa = create<TFAForm>();
+    m_kombianlage = create<TKombianlageForm>();
+    m_p = create<TPForm>();
+    m_bemessung = create<TBemessungForm>();
+    m_info = create<TInfoForm>();
+    m_wartung = create<TWartungform>();
+    m_zustand = create<TZustandForm>();
+    m_einstellungen = create<TEinstellungenForm>();
+    m_dichtheit = create<TDichtheitForm>();
+    m_bilder = create<TBilderForm>();
+    m_groesser = create<TGroesserForm>();
+    m_drucken = create<TDrucken>();
+    m_bautechnikSF = create<TBautechnikSF>();
+    m_bautechnikFA = create<TBautechnikFA>();
+    m_bautechnErfassen = create<TBautechnErfassen>();
+    m_faErweitert = create<TFAErweitert>();
+    m_transferErstellen = create<TTransfersdiskerstellenForm>();
+    m_transferLesen = create<TTransferdisklesenForm>();
+    m_anlagenGepr = create<TAnlagenGepr>();
+    m_bemessung2 = create<TBemessung2Form>();
+    m_freierText = create<TFreierTextForm>();
+    m_pdfAnzeige = create<TPDFAnzeigeForm>();
+    m_prufProtokoll1 = create<TPrufProtokoll1Form>();
+    m_prufProtokoll2 = create<TPrufProtokoll2Form>();
+    m_entwasserungsplan = create<TEntwasserungsplanForm>();
+    m_berichtsVorlage = create<TBerichtsVorlageBearbeitenForm>();
+    m_onlineUpdate = create<TOnlineUpdateForm>();
+    m_auftraggeberSQL = create<TAuftraggeberSQLForm>();
+    m_abscheiderDatenbank = create<TAbscheiderDatenbankForm>();
+}
+
+App::~App() = default;
+
+core::Form *App::form(const QString &className) const
+{
+    for (core::Form *f : m_forms) {
+        if (f->className() == className)
+            return f;
+    }
+    return nullptr;
+}
+
+QStringList App::programWideValues() const
+{
+    const AppContext &c = m_ctx;
+    const auto flag = [](bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); };
+    QStringList out = {
+        QStringLiteral("ProgramFolder=") + c.ProgramFolder,
+        QStringLiteral("SkinsFolder=") + c.SkinsFolder,
+        QStringLiteral("SettingsFolder=") + c.SettingsFolder,
+        QStringLiteral("MachineSettingsFolder=") + c.MachineSettingsFolder,
+        QStringLiteral("PhotoFolder=") + c.PhotoFolder,
+        QStringLiteral("TemplatesFolder=") + c.TemplatesFolder,
+        QStringLiteral("TemplateSourceFolder=") + c.TemplateSourceFolder,
+    };
+    for (int i = 0; i < 3; ++i)
+        out << QStringLiteral("TemplateName%1=%2").arg(i + 1).arg(c.TemplateName[i]);
+    for (int i = 0; i < 4; ++i)
+        out << QStringLiteral("DeadlineText%1=%2").arg(i + 1).arg(c.DeadlineText[i]);
+    for (int i = 0; i < 3; ++i)
+        out << QStringLiteral("DeficiencyClass%1=%2").arg(i + 1).arg(c.DeficiencyClass[i]);
+    out << QStringLiteral("InspectionDate=") + core::formatDate(c.InspectionDate)
+        << QStringLiteral("NextInspectionDate=") + core::formatDate(c.NextInspectionDate)
+        << QStringLiteral("ProjectFileName=") + c.ProjectFileName << QStringLiteral("ReportDateStamp=") + c.ReportDateStamp
+        << QStringLiteral("LoadingProject=") + flag(c.LoadingProject)
+        << QStringLiteral("ConversionPending=") + flag(c.ConversionPending)
+        << QStringLiteral("OpenFromCommandLine=") + flag(c.OpenFromCommandLine)
+        << QStringLiteral("CloseWithoutAsking=") + flag(c.CloseWithoutAsking)
+        << QStringLiteral("CheckUpdatesOnStart=") + flag(c.CheckUpdatesOnStart)
+        << QStringLiteral("CommandLineFile=") + c.CommandLineFile;
+    const TForm1 &main = *m_form1;
+    out << QStringLiteral("NenngroesseNS=%1").arg(main.NenngroesseNS)
+        << QStringLiteral("SchlammfangInhalt=%1").arg(main.SchlammfangInhalt)
+        << QStringLiteral("ZustandMaengelSF=%1").arg(main.ZustandMaengelSF)
+        << QStringLiteral("ZustandMaengelFA=%1").arg(main.ZustandMaengelFA)
+        << QStringLiteral("ZustandMaengelKombi=%1").arg(main.ZustandMaengelKombi)
+        << QStringLiteral("ZustandMaengelP=%1").arg(main.ZustandMaengelP);
+    return out;
+}
+
+} // namespace app

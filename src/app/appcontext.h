@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include <array>
+
+namespace app {
+
+// The program-wide values that many windows read: folders, template names, the
+// class and deadline texts, the inspection dates and the run's flags.
+struct AppContext {
+    QString ProgramFolder;
+    QString SkinsFolder;
+    QString SettingsFolder;
+    QString MachineSettingsFolder;
+    QString PhotoFolder;
+    QString TemplatesFolder;
+    QString TemplateSourceFolder;
+    std::array<QString, 3> TemplateName;   // TemplateName1..3
+    std::array<QString, 4> DeadlineText;   // DeadlineText1..4
+    std::array<QString, 3> DeficiencyClass; // DeficiencyClass1..3
+    QDate InspectionDate;
+    QDate NextInspectionDate;
+    QString ProjectFileName;
+    QString ReportDateStamp;
+    bool LoadingProject = false;
+    bool ConversionPending = false;
+    bool OpenFromCommandLine = false;
+    bool CloseWithoutAsking = false;
+    bool CheckUpdatesOnStart = true;
+    // The project named by the first command-line argument, for the loader.
+    QString CommandLineFile;
+};
+
+} // namespace app

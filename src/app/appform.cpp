@@ -1,0 +1,12 @@
+#include "app/appform.h"
+
+#include "app/app.h"
+
+namespace app {
+
+AppForm::AppForm(App &app, QString className, QString caption)
+    : core::Form(app.ui(), std::move(className), std::move(caption)), m_app(app)
+{
+}
+
+} // namespace app

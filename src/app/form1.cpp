@@ -1,0 +1,265 @@
+#include "app/form1.h"
+
+#include "app/anlagengepr.h"
+#include "app/app.h"
+#include "areas/abscheideranlageform.h"
+#include "areas/bilderform.h"
+#include "areas/dichtheitform.h"
+#include "areas/entwaesserungsplanform.h"
+#include "areas/kombianlageform.h"
+#include "areas/faform.h"
+#include "areas/ordnungspruefungform.h"
+#include "areas/pform.h"
+#include "areas/sfform.h"
+#include "areas/wartungform.h"
+#include "areas/waschmittelform.h"
+#include "areas/zustandform.h"
+#include "calc/forms/bautechnerfassen.h"
+#include "calc/forms/bautechnikfa.h"
+#include "calc/forms/bautechniksf.h"
+#include "calc/forms/bemessungform.h"
+#include "core/platform.h"
+#include "documents/forms/berichtsvorlageform.h"
+#include "masterdata/abscheiderdatenbankform.h"
+#include "masterdata/auftraggebersqlform.h"
+#include "utilities/einstellungenform.h"
+#include "utilities/infoform.h"
+#include "utilities/transfererstellenform.h"
+#include "utilities/transferlesenform.h"
+
+namespace app {
+
+TForm1::TForm1(App &app) : AppForm(app, QStringLiteral("TForm1"), mainCaption())
+{
+    const std::pair<core::Control *, const char *> labels[] = {
+        {&AuftraggeberFirmaEdit, "Firma"},        {&AuftraggeberAnsprechpartnerEdit, "Ansprechpartner"},
+        {&AuftraggeberStrasseEdit, "Straße, Hausnummer"}, {&AuftraggeberPLZEdit, "PLZ"},
+        {&AuftraggeberOrtEdit, "Ort"},            {&AuftraggeberTelefonEdit, "Telefon"},
+        {&PruefunganwesendEdit, "Bei der Prüfung anwesend:"},
+        {&BetreiberFirmaEdit, "Firma"},           {&BetreiberAnsprechpartnerEdit, "Ansprechpartner"},
+        {&BetreiberStrasseEdit, "Straße, Hausnummer"}, {&BetreiberPLZEdit, "PLZ"},
+        {&BetreiberOrtEdit, "Ort"},               {&BetreiberTelefonEdit, "Telefon"},
+        {&DatumEdit, "Datum"},                    {&Standortedit, "Anlagenstandort"},
+        {&Berichtnummeredit, "Berichtnr."},
+    };
+    for (const auto &[control, label] : labels)
+        control->setLabel(QString::fromUtf8(label));
+
+    Button3.setHint(QStringLiteral("Auftraggeber der Datenbank hinzufügen"));
+    Button2.setHint(QStringLiteral("Auftraggeber Datenbank ansehen"));
+    Button4.setHint(QStringLiteral("Betreiber dem Auftraggeber hinzufügen"));
+    Button5.setHint(QStringLiteral("Betreiber dem Auftraggeber hinzufügen"));
+    DatumEdit.setHint(QStringLiteral("Bitte tragen Sie hier das Datum der durchgeführten Prüfung ein."));
+    Standortedit.setHint(QStringLiteral("z.B.: Wareneingang - Tante Emmas Supermarkt"));
+    Berichtnummeredit.setHint(QStringLiteral("z.B.: Waschhalle / Autohaus Lurch"));
+
+    PruefungskriterienRadioGroup.setIndex(0);
+    BetreiberBetriebComboBox.setItems(TBemessungForm::Anwendungsfaelle);
+    BetreiberBetriebComboBox.setText(QStringLiteral("... bitte auswählen"));
+    HinweiseMemo.setMaxLength(250);
+    HinweiseMemo.setWantReturns(false);
+    Label28.setVisible(false);
+
+    core::Button *bar[] = {&sButton1, &sButton2, &sButton3, &sButton4, &sButton5,
+                           &sButton6, &sButton7, &sButton8, &sButton9, &sButton10};
+    for (int i = 0; i < 10; ++i)
+        bar[i]->setImageIndex(i < DoneImage ? i : DoneImage + 1);
+
+    Neu1.setEnabled(false);
+    UpdateInstallieren1.setEnabled(false);
+    connectHandlers();
+}
+
+void TForm1::connectHandlers()
+{
+    App &a = app();
+    const auto opens = [](core::Form &form) { return [&form] { form.showModal(); }; };
+
+    BetreiberBetriebComboBox.onChange = [this] { BetreiberBetriebComboBoxChange(); };
+    Standortedit.onEnter = [this] { StandorteditEnter(); };
+    Button3.onClick = [this] { Button3Click(); };
+    Button4.onClick = [this] { Button4Click(); };
+    Button5.onClick = [this] { Button5Click(); };
+    Button2.onClick = opens(a.auftraggeberSQL());
+    TechnischePruefungCheckBox.onMouseDown = [this] { TechnischePruefungCheckBoxMouseDown(); };
+
+    for (core::Button *b : {static_cast<core::Button *>(&sButton1), static_cast<core::Button *>(&Ordnungsprfung1)})
+        b->onClick = opens(a.ordnungspruefung());
+    for (core::Button *b : {static_cast<core::Button *>(&sButton2), static_cast<core::Button *>(&WartungEntsorgung1)})
+        b->onClick = opens(a.wartung());
+    for (core::Button *b : {static_cast<core::Button *>(&sButton3), static_cast<core::Button *>(&Anschlussdaten1)})
+        b->onClick = opens(a.abscheideranlage());
+    for (core::Button *b : {static_cast<core::Button *>(&sButton4), static_cast<core::Button *>(&B1)})
+        b->onClick = [this] { BemessungButtonClick(); };
+    for (core::Button *b : {static_cast<core::Button *>(&sButton5), static_cast<core::Button *>(&BaulicherZustandderAnlage1)})
+        b->onClick = opens(a.zustand());
+    for (core::Button *b : {static_cast<core::Button *>(&sButton6), static_cast<core::Button *>(&DichtheitderAnlage1)})
+        b->onClick = opens(a.dichtheit());
+    sButton7.onClick = [this] { WasserverlustButtonClick(); };
+    for (core::Button *b : {static_cast<core::Button *>(&sButton8), static_cast<core::Button *>(&Fotodokumentation1)})
+        b->onClick = opens(a.bilder());
+    for (core::Button *b : {static_cast<core::Button *>(&sButton9), static_cast<core::Button *>(&Entwsserungsplan1)})
+        b->onClick = opens(a.entwasserungsplan());
+    sButton10.onClick = opens(a.waschmittel());
+
+    AuftraggeberDatenbank1.onClick = opens(a.auftraggeberSQL());
+    ransferdiskerstellen1.onClick = [this] { ransferdiskerstellen1Click(); };
+    ransferdisklesen1.onClick = opens(a.transferLesen());
+    Beenden1.onClick = [this] { Beenden1Click(); };
+    KompaktanlageDaten1.onClick = opens(a.kombianlage());
+    SchlammfangDaten1.onClick = opens(a.sf());
+    LFAKlasseIIDaten1.onClick = opens(a.fa());
+    Probenahmeschacht1.onClick = opens(a.p());
+    SchlammfangDatenerfassen1.onClick = opens(a.bautechnikSF());
+    LFAKlasseIIDatenerfassen1.onClick = opens(a.bautechnikFA());
+    KompaktanlageDatenerfassen1.onClick = opens(a.bautechnikFA());
+    AbscheiderDatenbank2.onClick = opens(a.abscheiderDatenbank());
+    AbscheiderDatenbank1.onClick = opens(a.abscheiderDatenbank());
+    Programmeinstellungen1.onClick = opens(a.einstellungen());
+    Berichtsvorlagenbearbeiten1.onClick = opens(a.berichtsVorlage());
+    Hilfe2.onClick = [this] { Hilfe2Click(); };
+    Info1.onClick = opens(a.info());
+}
+
+void TForm1::setStatus(core::Label &label, const QString &text, bool deficient)
+{
+    label.setCaption(text);
+    label.setColor(deficient ? core::Colors::Red : core::Colors::WindowText);
+}
+
+void TForm1::FormResize(int width)
+{
+    m_width = width;
+    const int w = width / 2;
+    for (core::Panel *panel : {&PruefanlassPanel, &StandortPanel, &PruefauftragPanel, &BetriebPanel})
+        panel->setLeft(w - 200);
+    VorschriftPanel.setLeft(w - 42);
+}
+
+bool TForm1::canClose()
+{
+    if (app().ctx().CloseWithoutAsking)
+        return true;
+    return ui().question(QStringLiteral("Wollen sie das Programm beenden?"), QStringLiteral("Haben Sie das Projekt gespeichert?"),
+                         core::Buttons::YesNo, core::MessageKind::Confirmation)
+           == core::Answer::Yes;
+}
+
+void TForm1::Beenden1Click()
+{
+    if (!canClose())
+        return;
+    m_closeRequested = true;
+    if (m_closeRequestObserver)
+        m_closeRequestObserver();
+}
+
+void TForm1::BetreiberBetriebComboBoxChange()
+{
+    TBemessungForm &sizing = app().bemessung();
+    const int index = BetreiberBetriebComboBox.index();
+    if (index < 0)
+        return;
+    sizing.Anwendungsfalledit.setIndex(index);
+    const bool meat = index == 2 || index == 3;
+    core::Page &shown = meat ? sizing.FleischSheet : sizing.KuechenSheet;
+    core::Page &hidden = meat ? sizing.KuechenSheet : sizing.FleischSheet;
+    shown.setVisible(true);
+    shown.setEnabled(true);
+    hidden.setVisible(false);
+    hidden.setEnabled(false);
+    sizing.PageControl1.setActivePage(meat ? 0 : 1);
+}
+
+void TForm1::BemessungButtonClick()
+{
+    if (BetreiberBetriebComboBox.text() == u"... bitte auswählen") {
+        ui().message(QStringLiteral("Bitte wählen Sie noch die art des Betriebes aus"));
+        BetreiberBetriebComboBox.dropDown();
+        return;
+    }
+    app().bemessung().showModal();
+}
+
+void TForm1::WasserverlustButtonClick()
+{
+    TAbscheideranlageForm &config = app().abscheideranlage();
+    TBautechnErfassen &capture = app().bautechnErfassen();
+    if (!config.isArrangementChosen()) {
+        ui().message(QStringLiteral("Bitte geben Sie erst an, wie die Anlage ausgestattet ist!"));
+        config.showModal();
+        return;
+    }
+    if (config.KombianlageRadioGroup.index() == 0) {
+        capture.JvNavPanelButton1.setVisible(false);
+        capture.JvNavPanelButton2.setCaption(QStringLiteral("Kombianlage Daten erfassen / ändern"));
+        capture.JvNavPanelButton2.setLeft(112);
+    } else {
+        capture.JvNavPanelButton2.setCaption(QStringLiteral("Abscheider Daten erfassen / ändern"));
+        capture.JvNavPanelButton2.setLeft(208);
+    }
+    if (config.SchlammfangRadioGroup.index() == 0)
+        capture.JvNavPanelButton1.setVisible(true);
+    else if (config.SchlammfangRadioGroup.index() == 1)
+        capture.JvNavPanelButton1.setVisible(false);
+    capture.showModal();
+}
+
+void TForm1::StandorteditEnter()
+{
+    if (Standortedit.text() == u"z.B.: Wareneingang - Fleischerei")
+        Standortedit.setText(QString());
+}
+
+void TForm1::Button3Click()
+{
+    if (AuftraggeberFirmaEdit.text().isEmpty()) {
+        ui().message(QStringLiteral("Sie haben keinen Firmenname angegeben!"));
+        return;
+    }
+    ui().question(QStringLiteral("Soll der Auftraggeber der Datenbank hinzugefügt werden?"), {}, core::Buttons::YesNo);
+}
+
+void TForm1::Button4Click()
+{
+    if (BetreiberFirmaEdit.text().isEmpty()) {
+        ui().message(QStringLiteral("Sie haben keinen Firmenname angegeben!"));
+        return;
+    }
+    ui().question(QStringLiteral("Soll der Betreiber dem Auftraggeber hinzugefügt werden?"), {}, core::Buttons::YesNo);
+}
+
+void TForm1::Button5Click()
+{
+    StandorteditEnter();
+    if (Standortedit.text().isEmpty()) {
+        ui().message(QStringLiteral("Sie haben keinen Standort angegeben!"));
+        return;
+    }
+    ui().question(QStringLiteral("Soll der Anlagenstandort dem Auftraggeber bzw. dem Betreiber hinzugefügt werden?"), {},
+                  core::Buttons::YesNo);
+}
+
+void TForm1::TechnischePruefungCheckBoxMouseDown()
+{
+    if (TechnischePruefungCheckBox.checked())
+        return;
+    TechnischePruefungCheckBox.setChecked(true);
+    app().anlagenGepr().showModal();
+}
+
+void TForm1::ransferdiskerstellen1Click()
+{
+    for (core::TextField *field : app().transferErstellen().fileFields())
+        field->setText(QString());
+    app().transferErstellen().showModal();
+}
+
+void TForm1::Hilfe2Click()
+{
+    const QString help = core::platform::joinPath(app().ctx().ProgramFolder, QStringLiteral("Sepiro_4040_Hilfe.html"));
+    if (!ui().openWithDefaultApplication(help))
+        ui().message(QStringLiteral("Die Hilfe kann nicht geöffnet werden: ") + help, {}, core::MessageKind::Warning);
+}
+
+} // namespace app

@@ -1,0 +1,258 @@
+// The main window's creation and first show: the start-up sequence.
+#include "app/app.h"
+#include "app/form1.h"
+#include "app/settings.h"
+#include "areas/dichtheitform.h"
+#include "areas/zustandform.h"
+#include "core/formats.h"
+#include "core/inifile.h"
+#include "core/platform.h"
+#include "documents/forms/berichtsvorlageform.h"
+#include "documents/forms/drucken.h"
+#include "documents/forms/templateinstallation.h"
+#include "project/projectloader.h"
+#include "utilities/einstellungenform.h"
+#include "utilities/infoform.h"
+#include "utilities/onlineupdate.h"
+#include "utilities/splashform.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <filesystem>
+
+namespace app {
+
+namespace {
+
+using core::platform::joinPath;
+
+// Creates a folder with its parents; false when it cannot be made.
+bool makeFolder(const QString &path)
+{
+    return QDir().mkpath(path);
+}
+
+} // namespace
+
+void TForm1::FormCreate()
+{
+    AppContext &ctx = app().ctx();
+    const QDate today = core::parseDate(core::formatDate(QDate::currentDate())).value_or(QDate::currentDate());
+    DatumEdit.setDate(today);
+    ctx.InspectionDate = DatumEdit.date();
+    ctx.NextInspectionDate = core::addMonthsClipped(ctx.InspectionDate, 60);
+    Label28.setCaption(core::formatDate(ctx.NextInspectionDate));
+}
+
+void TForm1::FormShow()
+{
+    App &a = app();
+    AppContext &ctx = a.ctx();
+    core::Ui &ui = this->ui();
+    namespace platform = core::platform;
+
+    // 1. Splash window.
+    ui.showFor(a.form2(), 3000);
+
+    // 2-5.
+    FormResize(m_width);
+    ctx.LoadingProject = false;
+    ctx.OpenFromCommandLine = false;
+    for (core::DatePicker *picker : {&a.dichtheit().DateTimePicker1, &a.dichtheit().DateTimePicker2, &a.dichtheit().DateTimePicker3}) {
+        picker->setFormat(QStringLiteral("dd.MM.yyyy"));
+        picker->setDate(ctx.InspectionDate);
+    }
+    ctx.DeficiencyClass = {QStringLiteral("geringfügiger Mangel"), QStringLiteral("erheblicher Mangel"),
+                           QStringLiteral("gefährlicher Mangel")};
+
+    // 6. Program and skins folders.
+    ctx.ProgramFolder = platform::programFolder();
+    ctx.SkinsFolder = joinPath(ctx.ProgramFolder, QStringLiteral("Skins"));
+    a.einstellungen().listSkins(ctx.SkinsFolder);
+
+    // 7-10. Environment.
+    TInfoForm &info = a.info();
+    if (platform::pdfViewAvailable()) {
+        info.Label12.setCaption(QStringLiteral("Acrobat Reader: installiert!"));
+    } else {
+        info.Label12.setCaption(QStringLiteral(
+            "Acrobat Reader: nicht installiert! Import + Anzeige von DP-Protokollen nicht möglich!"));
+        PDFExport1.setEnabled(false);
+        PDFExport2.setEnabled(false);
+    }
+    const QString osName = platform::osName(a.options().version);
+    info.Label10.setCaption(QStringLiteral("Betriebssystem: ") + osName);
+    info.Label11.setCaption(platform::docxHandlerAvailable()
+                                ? QStringLiteral("MS Word: installiert!")
+                                : QStringLiteral("MS Word: nicht installiert! Keine Ausgabe von Prüfbericht, Skizzen etc. möglich"));
+    info.Label13.setCaption(QStringLiteral("Internet Explorer: installiert!  Version: ") + QString::fromLatin1(qVersion()));
+
+    // 11. Photo folder.
+    const QString documents = platform::specialFolder(platform::CsidlCommonDocuments);
+    const QString photoFolder = joinPath(documents, QStringLiteral("Veltrion/Sepyro-4040 Fotos"));
+    makeFolder(photoFolder);
+    ctx.PhotoFolder = photoFolder + u'/';
+
+    // 12-13. Settings folders; unsupported systems end here.
+    if (osName == u"WinXP") {
+        ctx.SettingsFolder = ctx.MachineSettingsFolder = ctx.ProgramFolder;
+    } else if (platform::isSupported(osName)) {
+        const QString user = joinPath(platform::specialFolder(platform::CsidlAppData), QStringLiteral("Veltrion/Sepyro-4040"));
+        const QString machine = joinPath(platform::specialFolder(platform::CsidlCommonAppData), QStringLiteral("Veltrion"));
+        makeFolder(user);
+        makeFolder(machine);
+        ctx.SettingsFolder = user + u'/';
+        ctx.MachineSettingsFolder = machine + u'/';
+    }
+    if (!platform::isSupported(osName)) {
+        ui.message(QStringLiteral("Sie haben kein unterstütztes Betriebssystem installiert!! Die Anwendung wird geschlossen."));
+        ctx.CloseWithoutAsking = true;
+        m_closeRequested = true;
+        if (m_closeRequestObserver)
+            m_closeRequestObserver();
+        return;
+    }
+
+    // 14. Default files; a folder that cannot be written is reported once and the defaults stand.
+    const QString userPath = ctx.SettingsFolder + settings::UserFileName;
+    const QString machinePath = ctx.MachineSettingsFolder + settings::MachineFileName;
+    QStringList writeErrors;
+    if (!QFileInfo::exists(userPath)) {
+        const auto result = settings::defaultUserFile(userPath).save();
+        if (!result.ok)
+            writeErrors << result.error;
+    }
+    if (!QFileInfo::exists(machinePath)) {
+        const auto result = settings::defaultMachineFile(machinePath, photoFolder).save();
+        if (!result.ok)
+            writeErrors << result.error;
+    }
+    if (!writeErrors.isEmpty()) {
+        ui.message(QStringLiteral("Die Einstellungen können nicht gespeichert werden. Das Programm arbeitet mit den "
+                                  "Standardwerten.\n\n")
+                       + writeErrors.join(u'\n'),
+                   {}, core::MessageKind::Warning);
+    }
+
+    // 15. Machine file.
+    core::IniFile machine(machinePath);
+    ctx.PhotoFolder = machine.value(QStringLiteral("FotoPfad"), QStringLiteral("Pfad"), photoFolder) + u'/';
+    for (int i = 0; i < 3; ++i)
+        ctx.TemplateName[i] = machine.value(QStringLiteral("WordVorlage"), QStringLiteral("Vorlage%1").arg(i + 1),
+                                            writeErrors.isEmpty() ? QString() : QStringLiteral("Vorlage %1").arg(i + 1));
+    ctx.TemplatesFolder = platform::nativePath(machine.value(QStringLiteral("WordVorlage"), QStringLiteral("Pfad")));
+    ctx.CheckUpdatesOnStart = machine.intValue(QStringLiteral("Update"), QStringLiteral("OnStart"), 1) != 0;
+    TDrucken &report = a.drucken();
+    QStringList inspectors;
+    for (int i = 1; i <= 7; ++i)
+        inspectors << machine.value(QStringLiteral("Prufer"), QStringLiteral("Prufer%1").arg(i));
+    report.ComboBox2.setItems(inspectors);
+    report.ComboBox2.setIndex(0);
+
+    // 16. Per-user file.
+    core::IniFile user(userPath);
+    TEinstellungenForm &prefs = a.einstellungen();
+    const std::pair<core::TextField *, const char *> userKeys[] = {
+        {&prefs.PruferEdit, "Fachkundiger"}, {&prefs.PruferFirmaEdit, "Firma"},   {&prefs.PruferStrasseEdit, "Strasse"},
+        {&prefs.PruferPLZOrtEdit, "Ort"},    {&prefs.PruferTelefonEdit, "Tel"},   {&prefs.PruferFAxEdit, "Fax"},
+        {&prefs.PruferemailEdit, "Email"}};
+    for (const auto &[field, key] : userKeys)
+        field->setText(user.value(QStringLiteral("User"), QString::fromLatin1(key)));
+    prefs.SachvertaendigeStelleCheckBox.setChecked(user.intValue(QStringLiteral("User"), QStringLiteral("SachverständigeStelle"), 0) != 0);
+    const int look = user.intValue(QStringLiteral("Einstellungen"), QStringLiteral("Hintergrundbild"), 5);
+    if (look >= 0 && look < static_cast<int>(prefs.FileListBox1.items().size())) {
+        prefs.FileListBox1.setIndex(look);
+        prefs.FileListBox1Click();
+    }
+    const char *deadlineDefaults[] = {"1 Monat", "3 Monate", "6 Monate", "max. 5 Jahre"};
+    for (int i = 0; i < 4; ++i)
+        ctx.DeadlineText[i] = user.value(QStringLiteral("Befristung"), QStringLiteral("Frist%1").arg(i + 1),
+                                         writeErrors.isEmpty() ? QString() : QString::fromUtf8(deadlineDefaults[i]));
+
+    // 17. Sketch locations of older installations.
+    if (settings::migrateSketchLocations(user)) {
+        const auto result = user.save();
+        if (!result.ok)
+            ui.message(result.error, {}, core::MessageKind::Warning);
+    }
+
+    // 18. Remembered condition texts.
+    for (int n = 1; n <= TZustandForm::FreeTextSections; ++n) {
+        const QString section = settings::freeTextSection(n);
+        if (!user.hasSection(section))
+            continue;
+        const int count = user.intValue(section, QStringLiteral("Anzahl"), 0);
+        const int first = settings::freeTextFirstKey(n);
+        for (int k = first; k < first + count; ++k)
+            a.zustand().freeTextList(n).addItem(user.value(section, QString::number(k)));
+    }
+
+    // 19. Report dialog lists and template buttons.
+    report.ComboBox1.setItems({ctx.TemplateName[0], ctx.TemplateName[1], ctx.TemplateName[2]});
+    report.ComboBox1.setIndex(0);
+    TBerichtsVorlageBearbeitenForm &editor = a.berichtsVorlage();
+    editor.sButton1.setCaption(ctx.TemplateName[0]);
+    editor.sButton2.setCaption(ctx.TemplateName[1]);
+    editor.sButton3.setCaption(ctx.TemplateName[2]);
+    report.ComboBox3.setItems({Label28.caption(), QStringLiteral("nach Mängelbeseitigung"), QStringLiteral("nach Sanierung")});
+    report.ComboBox3.setIndex(0);
+
+    // 20-21. Templates.
+    if (!ctx.TemplatesFolder.isEmpty()) {
+        editor.JvDirectoryEdit1.setText(ctx.TemplatesFolder);
+    } else {
+        ctx.TemplateSourceFolder = ctx.ProgramFolder;
+        ctx.TemplatesFolder = joinPath(documents, QStringLiteral("Veltrion/Berichtsvorlagen"));
+        makeFolder(ctx.TemplatesFolder);
+        templates::install(a);
+        editor.JvDirectoryEdit1.setText(ctx.TemplatesFolder);
+    }
+    templates::refresh(a);
+
+    // 22-23. Operating log and photo document.
+    templates::refreshSketchFolderTemplate(
+        a, QStringLiteral("Betriebstagebuch_FA.docx"),
+        QStringLiteral("Die MS Word-Vorlage \"Betriebstagebuch\" wurde Ihren Vorlagen hinzugefügt!"),
+        QStringLiteral("Eine aktualisierte Version des Betriebstagebuches ist verfügbar.\n\rMöchten Sie die \"alte\" Vorlage nun überschreiben? "));
+    templates::refreshSketchFolderTemplate(
+        a, QStringLiteral("Fotodokumentation.docx"),
+        QStringLiteral("Die MS Word-Vorlage \"Fotodokumentation\" wurde Ihren Vorlagen hinzugefügt!"),
+        QStringLiteral("Eine aktualisierte Version der Fotodokumentation ist verfügbar.\n\rMöchten Sie die \"alte\" Vorlage nun überschreiben? "));
+
+    // 24. Product documents and the separator database; existing copies stay.
+    std::error_code ec;
+    const QString productDocs = joinPath(documents, QStringLiteral("Veltrion/FAUnterlagen"));
+    if (!QFileInfo::exists(productDocs))
+        std::filesystem::copy(joinPath(ctx.ProgramFolder, QStringLiteral("Anlagen/FAUnterlagen")).toStdString(),
+                              productDocs.toStdString(), std::filesystem::copy_options::recursive, ec);
+    const QString database = joinPath(documents, QStringLiteral("Veltrion/AbscheiderFA.db"));
+    if (!QFileInfo::exists(database))
+        std::filesystem::copy_file(joinPath(ctx.ProgramFolder, QStringLiteral("Anlagen/AbscheiderFA.db")).toStdString(),
+                                   database.toStdString(), ec);
+
+    // 25. Template editor's file list.
+    editor.JvFileListBox1.setItems(QDir(joinPath(ctx.TemplatesFolder, QStringLiteral("SkizzenFA")))
+                                       .entryList({QStringLiteral("*.docx")}, QDir::Files, QDir::Name));
+    editor.JvFileListBox1.setIndex(0);
+
+    // 26. Inspector.
+    if (prefs.PruferEdit.text().isEmpty() && prefs.PruferFirmaEdit.text().isEmpty()) {
+        ui.message(QStringLiteral("Bitte machen Sie Angaben zum Prüfer."));
+        prefs.showModal();
+    }
+
+    // 27. Project named on the command line.
+    const QStringList &args = a.options().arguments;
+    if (!args.isEmpty() && QFileInfo(args.first()).isFile()) {
+        ctx.OpenFromCommandLine = true;
+        ctx.CommandLineFile = args.first();
+        project::openProject(a);
+    }
+
+    // 28. Update check.
+    if (ctx.CheckUpdatesOnStart)
+        onlineupdate::silentCheck(a);
+}
+
+} // namespace app

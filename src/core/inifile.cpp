@@ -1,0 +1,148 @@
+#include "core/inifile.h"
+
+#include "core/cp1252.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace core {
+
+namespace {
+
+bool isSectionHeader(const QString &line, QString *name = nullptr)
+{
+    const QString t = line.trimmed();
+    if (!t.startsWith(u'[') )
+        return false;
+    const int close = t.indexOf(u']');
+    if (close < 0)
+        return false;
+    if (name)
+        *name = t.mid(1, close - 1).trimmed();
+    return true;
+}
+
+QString unquote(QString value)
+{
+    value = value.trimmed();
+    if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') && value.back() == value.front())
+        return value.mid(1, value.size() - 2);
+    return value;
+}
+
+} // namespace
+
+IniFile::IniFile(QString path) : m_path(std::move(path))
+{
+    reload();
+}
+
+bool IniFile::exists() const
+{
+    return QFileInfo::exists(m_path);
+}
+
+void IniFile::reload()
+{
+    m_lines.clear();
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    QString text = cp1252::decode(file.readAll());
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    m_lines = text.split(u'\n');
+    if (!m_lines.isEmpty() && m_lines.back().isEmpty())
+        m_lines.removeLast();
+}
+
+int IniFile::sectionLine(const QString &section) const
+{
+    QString name;
+    for (int i = 0; i < m_lines.size(); ++i) {
+        if (isSectionHeader(m_lines[i], &name) && name.compare(section, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+int IniFile::keyLine(int sectionStart, const QString &key) const
+{
+    for (int i = sectionStart + 1; i < m_lines.size() && !isSectionHeader(m_lines[i]); ++i) {
+        const int eq = m_lines[i].indexOf(u'=');
+        if (eq > 0 && m_lines[i].left(eq).trimmed().compare(key, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+QString IniFile::value(const QString &section, const QString &key, const QString &defaultValue) const
+{
+    const int s = sectionLine(section);
+    const int k = s < 0 ? -1 : keyLine(s, key);
+    if (k < 0)
+        return defaultValue;
+    const QString &line = m_lines[k];
+    return unquote(line.mid(line.indexOf(u'=') + 1));
+}
+
+int IniFile::intValue(const QString &section, const QString &key, int defaultValue) const
+{
+    bool ok = false;
+    const int v = value(section, key).toInt(&ok);
+    return ok ? v : defaultValue;
+}
+
+bool IniFile::hasSection(const QString &section) const
+{
+    return sectionLine(section) >= 0;
+}
+
+bool IniFile::hasKey(const QString &section, const QString &key) const
+{
+    const int s = sectionLine(section);
+    return s >= 0 && keyLine(s, key) >= 0;
+}
+
+void IniFile::setValue(const QString &section, const QString &key, const QString &value)
+{
+    const QString line = key + u'=' + value;
+    const int s = sectionLine(section);
+    if (s < 0) {
+        m_lines << u'[' + section + u']' << line;
+        return;
+    }
+    const int k = keyLine(s, key);
+    if (k >= 0) {
+        m_lines[k] = line;
+        return;
+    }
+    // After the section's last non-blank line, so blank separators stay between sections.
+    int insertAt = s + 1;
+    for (int i = s + 1; i < m_lines.size() && !isSectionHeader(m_lines[i]); ++i) {
+        if (!m_lines[i].trimmed().isEmpty())
+            insertAt = i + 1;
+    }
+    m_lines.insert(insertAt, line);
+}
+
+WriteResult IniFile::save() const
+{
+    QString text = m_lines.join(QStringLiteral("\r\n"));
+    text += QStringLiteral("\r\n");
+    QChar bad;
+    const auto bytes = cp1252::encode(text, &bad);
+    if (!bytes) {
+        return {false, QStringLiteral("Das Zeichen \"%1\" kann in der Einstellungsdatei \"%2\" nicht gespeichert werden.")
+                           .arg(bad, m_path)};
+    }
+    return writeFileAtomically(m_path, *bytes);
+}
+
+WriteResult IniFile::write(const QString &section, const QString &key, const QString &value)
+{
+    reload();
+    setValue(section, key, value);
+    return save();
+}
+
+} // namespace core

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/textfile.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace core {
+
+// A settings file with the semantics of the Windows profile functions: section
+// and key lookup ignore case, a missing key yields the caller's default, values
+// are trimmed and lose one pair of enclosing quotes, a write replaces or appends
+// one key and keeps every other line, a new section goes to the end. Text is
+// Windows-1252 with CR LF, so files move between the program's installations.
+class IniFile {
+public:
+    explicit IniFile(QString path);
+
+    const QString &path() const { return m_path; }
+    bool exists() const;
+
+    // Reads the file again; a missing or unreadable file reads as empty.
+    void reload();
+
+    QString value(const QString &section, const QString &key, const QString &defaultValue = {}) const;
+    // A value that is not a whole number yields the default, as GetPrivateProfileInt does for a missing key.
+    int intValue(const QString &section, const QString &key, int defaultValue) const;
+    bool hasSection(const QString &section) const;
+    bool hasKey(const QString &section, const QString &key) const;
+
+    // Changes the lines in memory; save() writes them.
+    void setValue(const QString &section, const QString &key, const QString &value);
+    WriteResult save() const;
+
+    // One profile write: set the key and write the file at once.
+    WriteResult write(const QString &section, const QString &key, const QString &value);
+
+    QString text() const { return m_lines.join(QStringLiteral("\r\n")); }
+
+private:
+    int sectionLine(const QString &section) const;
+    int keyLine(int sectionStart, const QString &key) const;
+
+    QString m_path;
+    QStringList m_lines;
+};
+
+} // namespace core

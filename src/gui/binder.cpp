@@ -1,0 +1,339 @@
+#include "gui/binder.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QStyle>
+
+namespace gui {
+
+QColor delphiColor(int value)
+{
+    if (static_cast<unsigned>(value) >= 0x80000000u)
+        return {};
+    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+}
+
+QIcon buttonImage(int index)
+{
+    static const QStyle::StandardPixmap pictures[] = {
+        QStyle::SP_FileDialogDetailedView, QStyle::SP_BrowserReload,  QStyle::SP_ComputerIcon,
+        QStyle::SP_FileDialogInfoView,     QStyle::SP_DriveHDIcon,    QStyle::SP_DialogApplyButton,
+        QStyle::SP_FileDialogContentsView, QStyle::SP_DirIcon,        QStyle::SP_FileIcon,
+        QStyle::SP_DialogYesButton,        QStyle::SP_DriveNetIcon};
+    if (index < 0 || index >= static_cast<int>(std::size(pictures)))
+        return {};
+    return QApplication::style()->standardIcon(pictures[index]);
+}
+
+namespace {
+
+// Common state: enabled, visible, hint, background colour.
+void paintCommon(QWidget *w, const core::Control &c, QPalette::ColorRole role = QPalette::Base)
+{
+    w->setEnabled(c.enabled());
+    w->setVisible(c.visible());
+    w->setToolTip(c.hint());
+    const QColor color = delphiColor(c.color());
+    QPalette palette = w->parentWidget() ? w->parentWidget()->palette() : QApplication::palette();
+    if (color.isValid())
+        palette.setColor(role, color);
+    w->setPalette(palette);
+    w->setAutoFillBackground(color.isValid() && role == QPalette::Window);
+}
+
+template <class W> void observe(core::Control &c, W *w, std::function<void(W *)> paint)
+{
+    QPointer<W> guard(w);
+    c.setObserver([guard, paint] {
+        if (guard)
+            paint(guard.data());
+    });
+    QObject::connect(w, &QObject::destroyed, [&c] { c.setObserver(nullptr); });
+    paint(w);
+}
+
+// Tells the text field when the user enters and leaves it.
+class FocusReporter : public QObject {
+public:
+    FocusReporter(core::TextField &field, QObject *parent) : QObject(parent), m_field(field) {}
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn)
+            m_field.userEnter();
+        else if (event->type() == QEvent::FocusOut)
+            m_field.userExit();
+        return false;
+    }
+
+private:
+    core::TextField &m_field;
+};
+
+QLineEdit *makeLineEdit(core::TextField &field, QWidget *parent)
+{
+    auto *w = new QLineEdit(parent);
+    if (field.maxLength() > 0)
+        w->setMaxLength(field.maxLength());
+    w->setReadOnly(field.readOnly());
+    w->installEventFilter(new FocusReporter(field, w));
+    QObject::connect(w, &QLineEdit::textEdited, w, [&field](const QString &text) { field.userType(text); });
+    observe<QLineEdit>(field, w, [&field](QLineEdit *e) {
+        if (e->text() != field.text())
+            e->setText(field.text());
+        paintCommon(e, field);
+    });
+    return w;
+}
+
+QWidget *makeCheckedEdit(core::CheckedTextField &field, QWidget *parent)
+{
+    auto *box = new QWidget(parent);
+    auto *layout = new QHBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *check = new QCheckBox(box);
+    auto *edit = new QLineEdit(box);
+    layout->addWidget(check);
+    layout->addWidget(edit, 1);
+    edit->installEventFilter(new FocusReporter(field, edit));
+    QObject::connect(check, &QCheckBox::clicked, check, [&field](bool on) { field.userCheck(on); });
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [&field](const QString &text) { field.userType(text); });
+    observe<QWidget>(field, box, [&field, check, edit](QWidget *b) {
+        check->setChecked(field.checked());
+        if (edit->text() != field.text())
+            edit->setText(field.text());
+        b->setEnabled(field.enabled());
+        b->setVisible(field.visible());
+    });
+    return box;
+}
+
+QWidget *makeMemo(core::Memo &memo, QWidget *parent)
+{
+    auto *w = new QPlainTextEdit(parent);
+    w->setReadOnly(memo.readOnly());
+    w->setTabChangesFocus(true);
+    QObject::connect(w, &QPlainTextEdit::textChanged, w, [&memo, w] {
+        const QString typed = w->toPlainText();
+        if (typed == memo.text())
+            return;
+        memo.userSetText(typed);
+        if (w->toPlainText() != memo.text()) {
+            const QSignalBlocker block(w);
+            w->setPlainText(memo.text());
+            w->moveCursor(QTextCursor::End);
+        }
+    });
+    observe<QPlainTextEdit>(memo, w, [&memo](QPlainTextEdit *e) {
+        if (e->toPlainText() != memo.text()) {
+            const QSignalBlocker block(e);
+            e->setPlainText(memo.text());
+        }
+        paintCommon(e, memo);
+    });
+    return w;
+}
+
+QWidget *makeChoice(core::ChoiceList &list, QWidget *parent)
+{
+    auto *w = new QComboBox(parent);
+    w->setEditable(list.editable());
+    w->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    w->setMinimumContentsLength(12);
+    w->setMaxVisibleItems(20);
+    auto updating = std::make_shared<bool>(false);
+    QObject::connect(w, &QComboBox::activated, w, [&list, updating](int index) {
+        if (!*updating)
+            list.userSelect(index);
+    });
+    if (list.editable()) {
+        QObject::connect(w->lineEdit(), &QLineEdit::textEdited, w, [&list, updating](const QString &text) {
+            if (!*updating)
+                list.userSetText(text);
+        });
+    }
+    QPointer<QComboBox> guard(w);
+    list.setDropDownObserver([guard] {
+        if (guard)
+            guard->showPopup();
+    });
+    observe<QComboBox>(list, w, [&list, updating](QComboBox *c) {
+        *updating = true;
+        QStringList current;
+        for (int i = 0; i < c->count(); ++i)
+            current << c->itemText(i);
+        if (current != list.items()) {
+            c->clear();
+            c->addItems(list.items());
+        }
+        c->setCurrentIndex(list.index());
+        if (list.editable() && c->currentText() != list.text())
+            c->setEditText(list.text());
+        paintCommon(c, list, QPalette::Button);
+        if (delphiColor(list.color()).isValid())
+            c->setStyleSheet(QStringLiteral("QComboBox { background-color: %1; }").arg(delphiColor(list.color()).name()));
+        else
+            c->setStyleSheet(QString());
+        *updating = false;
+    });
+    return w;
+}
+
+} // namespace
+
+QWidget *makeWidget(core::Control &control, QWidget *parent)
+{
+    using K = core::ControlKind;
+    switch (control.kind()) {
+    case K::TextField: return makeLineEdit(static_cast<core::TextField &>(control), parent);
+    case K::CheckedTextField: return makeCheckedEdit(static_cast<core::CheckedTextField &>(control), parent);
+    case K::Memo: return makeMemo(static_cast<core::Memo &>(control), parent);
+    case K::ChoiceList: return makeChoice(static_cast<core::ChoiceList &>(control), parent);
+    case K::CheckBox: {
+        auto &box = static_cast<core::CheckBox &>(control);
+        auto *w = new QCheckBox(parent);
+        QObject::connect(w, &QCheckBox::clicked, w, [&box, w](bool on) {
+            box.userCheck(on);
+            w->setChecked(box.checked());
+        });
+        observe<QCheckBox>(box, w, [&box](QCheckBox *c) {
+            c->setText(box.caption());
+            c->setChecked(box.checked());
+            paintCommon(c, box, QPalette::Window);
+        });
+        return w;
+    }
+    case K::OptionButton: {
+        auto &option = static_cast<core::OptionButton &>(control);
+        auto *w = new QRadioButton(parent);
+        w->setAutoExclusive(false);
+        QObject::connect(w, &QRadioButton::clicked, w, [&option, w] {
+            option.userCheck(true);
+            w->setChecked(option.checked());
+        });
+        observe<QRadioButton>(option, w, [&option](QRadioButton *r) {
+            r->setText(option.caption());
+            r->setChecked(option.checked());
+            paintCommon(r, option, QPalette::Window);
+        });
+        return w;
+    }
+    case K::DatePicker: {
+        auto &picker = static_cast<core::DatePicker &>(control);
+        auto *w = new QDateEdit(parent);
+        w->setCalendarPopup(true);
+        w->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+        auto updating = std::make_shared<bool>(false);
+        QObject::connect(w, &QDateEdit::dateChanged, w, [&picker, updating](const QDate &date) {
+            if (!*updating)
+                picker.userSetDate(date);
+        });
+        observe<QDateEdit>(picker, w, [&picker, updating](QDateEdit *d) {
+            *updating = true;
+            d->setDisplayFormat(picker.format());
+            if (picker.date().isValid())
+                d->setDate(picker.date());
+            paintCommon(d, picker);
+            *updating = false;
+        });
+        return w;
+    }
+    case K::Label: {
+        auto &label = static_cast<core::Label &>(control);
+        auto *w = new QLabel(parent);
+        w->setWordWrap(true);
+        observe<QLabel>(label, w, [&label](QLabel *l) {
+            l->setText(label.caption());
+            l->setVisible(label.visible());
+            l->setEnabled(label.enabled());
+            QPalette palette = l->palette();
+            const QColor color = delphiColor(label.color());
+            palette.setColor(QPalette::WindowText, color.isValid() ? color : QApplication::palette().color(QPalette::WindowText));
+            l->setPalette(palette);
+        });
+        return w;
+    }
+    case K::Button:
+    case K::MenuItem: {
+        auto &button = static_cast<core::Button &>(control);
+        auto *w = new QPushButton(parent);
+        QObject::connect(w, &QPushButton::clicked, w, [&button] { button.userClick(); });
+        observe<QPushButton>(button, w, [&button](QPushButton *b) {
+            b->setText(button.caption().trimmed());
+            b->setIcon(buttonImage(button.imageIndex()));
+            b->setEnabled(button.enabled());
+            b->setVisible(button.visible());
+            b->setToolTip(button.hint());
+        });
+        return w;
+    }
+    case K::ListBox: {
+        auto &list = static_cast<core::ListBox &>(control);
+        auto *w = new QListWidget(parent);
+        QObject::connect(w, &QListWidget::itemClicked, w, [&list, w](QListWidgetItem *item) { list.userSelect(w->row(item)); });
+        observe<QListWidget>(list, w, [&list](QListWidget *l) {
+            QStringList current;
+            for (int i = 0; i < l->count(); ++i)
+                current << l->item(i)->text();
+            if (current != list.items()) {
+                l->clear();
+                l->addItems(list.items());
+            }
+            l->setCurrentRow(list.index());
+            paintCommon(l, list);
+        });
+        return w;
+    }
+    case K::Image: {
+        auto &image = static_cast<core::Image &>(control);
+        auto *w = new QLabel(parent);
+        w->setAlignment(Qt::AlignCenter);
+        w->setMinimumSize(160, 120);
+        w->setFrameShape(QFrame::StyledPanel);
+        observe<QLabel>(image, w, [&image](QLabel *l) {
+            if (image.image().isNull())
+                l->setText(QStringLiteral("Kein Foto"));
+            else
+                l->setPixmap(QPixmap::fromImage(image.image()).scaled(l->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+            l->setVisible(image.visible());
+        });
+        return w;
+    }
+    case K::Panel:
+    case K::Page:
+    case K::PageControl: break;
+    }
+    return nullptr;
+}
+
+QAction *makeAction(core::MenuItem &item, QObject *parent)
+{
+    auto *action = new QAction(parent);
+    QObject::connect(action, &QAction::triggered, action, [&item] { item.userClick(); });
+    QPointer<QAction> guard(action);
+    const auto paint = [&item, guard] {
+        if (!guard)
+            return;
+        guard->setText(item.caption());
+        guard->setEnabled(item.enabled());
+        guard->setVisible(item.visible());
+    };
+    item.setObserver(paint);
+    QObject::connect(action, &QObject::destroyed, [&item] { item.setObserver(nullptr); });
+    paint();
+    return action;
+}
+
+} // namespace gui

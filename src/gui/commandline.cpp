@@ -1,0 +1,168 @@
+#include "gui/commandline.h"
+
+#include "app/app.h"
+#include "app/form1.h"
+#include "app/scriptdriver.h"
+#include "core/platform.h"
+#include "core/scriptedui.h"
+#include "gui/formview.h"
+#include "gui/mainwindow.h"
+#include "gui/qtui.h"
+#include "gui/views.h"
+#include "utilities/einstellungenform.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTextStream>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace gui {
+
+namespace {
+
+const char *const Usage = R"(Aufruf: sepiro4040 [PROJEKT.fai]
+       sepiro4040 --version
+       sepiro4040 --help
+       sepiro4040 --screenshot KLASSE DATEI.png
+       sepiro4040 --run-script SKRIPT
+
+Ohne Option startet das Programm mit seinem Hauptfenster; eine vorhandene
+Projektdatei als erstes Argument wird am Ende des Starts geöffnet.
+
+  --version                 Programmversion ausgeben
+  --help                    diese Hilfe
+  --screenshot KLASSE DATEI Programm ohne Fenster starten, das Fenster der
+                            Formularklasse (z. B. TForm1) als PNG speichern
+  --run-script SKRIPT       Szenario ohne Fenster gegen die Formulare ausführen:
+                              set FORMULAR.FELD TEXT    Text eingeben
+                              select FORMULAR.FELD N    Eintrag N wählen (-1: keiner)
+                              check FORMULAR.FELD 1|0   Häkchen setzen/entfernen
+                              click FORMULAR.FELD       Schaltfläche/Menüpunkt
+                              answer Yes|No|Cancel|OK   Antwort auf die nächste Frage
+                              file [PFAD]               Antwort auf den nächsten Dateidialog
+                              print FORMULAR.FELD       Zustand eines Feldes ausgeben
+                              dump                      alle Felder und Programmwerte
+)";
+
+bool hasDisplay()
+{
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+void applyLooks(app::App &app)
+{
+    app::TEinstellungenForm &prefs = app.einstellungen();
+    prefs.setStyleObserver([&prefs] { qApp->setStyleSheet(prefs.styleSheet()); });
+}
+
+int runScript(const QString &path)
+{
+    QFile file(path);
+    QTextStream err(stderr);
+    if (!file.open(QIODevice::ReadOnly)) {
+        err << QStringLiteral("Das Skript \"%1\" kann nicht gelesen werden.").arg(path) << Qt::endl;
+        return 2;
+    }
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    core::ScriptedUi ui;
+    QTextStream out(stdout);
+    app::App app(ui);
+    app::ScriptDriver driver(app, ui, out, err);
+    ui.echo = [&out](const QString &line) { out << line << Qt::endl; };
+    app.form1().FormResize(1366);
+    app.form1().shown();
+    return driver.run(lines);
+}
+
+int screenshot(const QString &className, const QString &target)
+{
+    core::ScriptedUi ui;
+    QTextStream err(stderr);
+    ui.echo = [&err](const QString &line) { err << line << Qt::endl; };
+    app::App app(ui);
+    applyLooks(app);
+    app.form1().shown();
+    core::Form *form = app.form(className);
+    if (!form) {
+        err << QStringLiteral("Unbekannte Formularklasse \"%1\".").arg(className) << Qt::endl;
+        return 2;
+    }
+    QPixmap picture;
+    if (form == &app.form1()) {
+        MainWindow window(app);
+        window.resize(1366, 768);
+        window.show();
+        QApplication::processEvents();
+        picture = window.grab();
+    } else {
+        FormDialog dialog(*form);
+        dialog.adjustSize();
+        dialog.resize(dialog.sizeHint().expandedTo(QSize(480, 240)).boundedTo(QSize(1366, 740)));
+        dialog.show();
+        QApplication::processEvents();
+        picture = dialog.grab();
+    }
+    if (!picture.save(target, "PNG")) {
+        err << QStringLiteral("Das Bild \"%1\" kann nicht gespeichert werden.").arg(target) << Qt::endl;
+        return 1;
+    }
+    err << QStringLiteral("Bildschirmfoto gespeichert: %1").arg(target) << Qt::endl;
+    return 0;
+}
+
+int runInteractive(const QStringList &arguments)
+{
+    QtUi ui;
+    app::App app(ui, {arguments});
+    applyLooks(app);
+    MainWindow window(app);
+    ui.setMainWindow(&window);
+    window.showMaximized();
+    QTimer::singleShot(0, &window, [&app] { app.form1().shown(); });
+    return QApplication::exec();
+}
+
+} // namespace
+
+int runCommandLine(int argc, char **argv)
+{
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    const QString option = args.value(0);
+
+    if (option == u"--version") {
+        std::printf("sepiro4040 %s\n", core::platform::programVersion().toUtf8().constData());
+        return 0;
+    }
+    if (option == u"--help") {
+        std::fputs(Usage, stdout);
+        return 0;
+    }
+    const bool batch = option == u"--screenshot" || option == u"--run-script";
+    if (option.startsWith(u"--") && !batch) {
+        std::fprintf(stderr, "Unbekannte Option \"%s\".\n\n%s", option.toLocal8Bit().constData(), Usage);
+        return 2;
+    }
+    if ((option == u"--screenshot" && args.size() != 3) || (option == u"--run-script" && args.size() != 2)) {
+        std::fprintf(stderr, "Falsche Anzahl von Argumenten für %s.\n\n%s", option.toLocal8Bit().constData(), Usage);
+        return 2;
+    }
+    if (option == u"--run-script" || !hasDisplay())
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("sepiro4040"));
+    QApplication::setApplicationVersion(core::platform::programVersion());
+    registerViews();
+
+    if (option == u"--run-script")
+        return runScript(args[1]);
+    if (option == u"--screenshot")
+        return screenshot(args[1], args[2]);
+    return runInteractive(args);
+}
+
+} // namespace gui

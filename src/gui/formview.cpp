@@ -1,0 +1,151 @@
+#include "gui/formview.h"
+
+#include "gui/binder.h"
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QHash>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace gui {
+
+namespace {
+
+QHash<QString, Layout> &layouts()
+{
+    static QHash<QString, Layout> registry;
+    return registry;
+}
+
+} // namespace
+
+void registerLayout(const QString &className, Layout layout)
+{
+    layouts().insert(className, std::move(layout));
+}
+
+QWidget *widgetOf(core::Control &control, QWidget *parent)
+{
+    if (control.kind() == core::ControlKind::PageControl)
+        return makePages(static_cast<core::PageControl &>(control), parent);
+    return makeWidget(control, parent);
+}
+
+QTabWidget *makePages(core::PageControl &pages, QWidget *parent)
+{
+    auto *tabs = new QTabWidget(parent);
+    for (core::Page *page : pages.pages())
+        tabs->addTab(new QWidget(tabs), page->caption());
+    auto updating = std::make_shared<bool>(false);
+    QObject::connect(tabs, &QTabWidget::currentChanged, tabs, [&pages, updating, tabs](int index) {
+        if (*updating)
+            return;
+        if (!pages.userSelect(index)) {
+            *updating = true;
+            tabs->setCurrentIndex(pages.index());
+            *updating = false;
+        }
+    });
+    const auto paint = [&pages, tabs, updating] {
+        *updating = true;
+        for (int i = 0; i < static_cast<int>(pages.pages().size()); ++i) {
+            tabs->setTabVisible(i, pages.pages()[i]->visible());
+            tabs->setTabEnabled(i, pages.pages()[i]->enabled());
+        }
+        tabs->setCurrentIndex(pages.index());
+        *updating = false;
+    };
+    QPointer<QTabWidget> guard(tabs);
+    const auto guarded = [guard, paint] {
+        if (guard)
+            paint();
+    };
+    pages.setObserver(guarded);
+    for (core::Page *page : pages.pages())
+        page->setObserver(guarded);
+    QObject::connect(tabs, &QObject::destroyed, [&pages] {
+        pages.setObserver(nullptr);
+        for (core::Page *page : pages.pages())
+            page->setObserver(nullptr);
+    });
+    paint();
+    return tabs;
+}
+
+void addRows(QGridLayout *grid, core::Form &form, const QStringList &names, QWidget *parent, int column)
+{
+    for (const QString &name : names) {
+        core::Control *control = form.control(name);
+        if (!control)
+            continue;
+        const int row = grid->rowCount();
+        if (!control->label().isEmpty())
+            grid->addWidget(new QLabel(control->label(), parent), row, column);
+        grid->addWidget(widgetOf(*control, parent), row, column + 1);
+    }
+}
+
+void fillGeneric(core::Form &form, QWidget *host)
+{
+    auto *outer = new QVBoxLayout(host);
+    auto *scroll = new QScrollArea(host);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto *inner = new QWidget(scroll);
+    auto *grid = new QGridLayout(inner);
+    grid->setColumnStretch(1, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    for (core::Control *c : form.controls()) {
+        using K = core::ControlKind;
+        if (c->kind() == K::Panel || c->kind() == K::Page || c->kind() == K::MenuItem)
+            continue;
+        if (c->kind() == K::Button) {
+            buttons->addWidget(makeWidget(*c, host));
+            continue;
+        }
+        const int row = grid->rowCount();
+        const QString label = c->label().isEmpty() && c->kind() != K::Label && c->kind() != K::CheckBox ? c->name() : c->label();
+        if (!label.isEmpty())
+            grid->addWidget(new QLabel(label, inner), row, 0);
+        grid->addWidget(widgetOf(*c, inner), row, 1);
+    }
+    grid->setRowStretch(grid->rowCount(), 1);
+    scroll->setWidget(inner);
+    outer->addWidget(scroll, 1);
+    outer->addLayout(buttons);
+}
+
+FormDialog::FormDialog(core::Form &form, QWidget *parent) : QDialog(parent), m_form(form)
+{
+    setWindowTitle(form.caption());
+    form.setCaptionObserver([this] { setWindowTitle(m_form.caption()); });
+    form.setCloseObserver([this] { accept(); });
+    const auto layout = layouts().value(form.className());
+    if (layout)
+        layout(form, this);
+    else
+        fillGeneric(form, this);
+}
+
+FormDialog::~FormDialog()
+{
+    m_form.setCaptionObserver(nullptr);
+    m_form.setCloseObserver(nullptr);
+}
+
+void FormDialog::reject()
+{
+    if (m_form.canClose()) {
+        m_form.close();
+        QDialog::reject();
+    }
+}
+
+} // namespace gui

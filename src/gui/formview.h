@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/form.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class QGridLayout;
+class QTabWidget;
+
+namespace gui {
+
+// Arranges the widgets of one window inside `host`; one per window class.
+using Layout = std::function<void(core::Form &form, QWidget *host)>;
+void registerLayout(const QString &className, Layout layout);
+
+// The dialog of a form model: its registered layout or, for windows without
+// one, every control in a labelled column.
+class FormDialog : public QDialog {
+public:
+    explicit FormDialog(core::Form &form, QWidget *parent = nullptr);
+    ~FormDialog() override;
+
+protected:
+    void reject() override;
+
+private:
+    core::Form &m_form;
+};
+
+// Helpers for layouts.
+QWidget *widgetOf(core::Control &control, QWidget *parent);
+QTabWidget *makePages(core::PageControl &pages, QWidget *parent);
+// Adds "label: widget" rows for the named controls to a two-column grid.
+void addRows(QGridLayout *grid, core::Form &form, const QStringList &names, QWidget *parent, int column = 0);
+void fillGeneric(core::Form &form, QWidget *host);
+
+} // namespace gui

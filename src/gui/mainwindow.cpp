@@ -1,0 +1,242 @@
+#include "gui/mainwindow.h"
+
+#include "app/app.h"
+#include "app/form1.h"
+#include "gui/binder.h"
+#include "gui/formview.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHash>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace gui {
+
+namespace {
+
+QGroupBox *group(const QString &title, QWidget *parent)
+{
+    auto *box = new QGroupBox(title, parent);
+    return box;
+}
+
+QWidget *iconButton(core::Button &button, QStyle::StandardPixmap icon, QWidget *parent)
+{
+    auto *w = static_cast<QPushButton *>(makeWidget(button, parent));
+    w->setIcon(parent->style()->standardIcon(icon));
+    w->setFlat(true);
+    w->setFixedWidth(30);
+    return w;
+}
+
+} // namespace
+
+MainWindow::MainWindow(app::App &app) : m_app(app), m_form(app.form1())
+{
+    setWindowTitle(m_form.caption());
+    m_form.setCaptionObserver([this] { setWindowTitle(m_form.caption()); });
+    m_form.setCloseRequestObserver([this] { close(); });
+    buildMenu();
+    buildButtonBar();
+
+    auto *central = new QWidget(this);
+    auto *columns = new QHBoxLayout(central);
+    columns->setContentsMargins(8, 6, 8, 6);
+    columns->setSpacing(10);
+    columns->addWidget(buildHeader(), 1);
+    columns->addWidget(buildOverview(), 0);
+    setCentralWidget(central);
+}
+
+MainWindow::~MainWindow()
+{
+    m_form.setCaptionObserver(nullptr);
+    m_form.setCloseRequestObserver(nullptr);
+}
+
+void MainWindow::buildMenu()
+{
+    QHash<const core::MenuItem *, QMenu *> menus;
+    for (core::Control *c : m_form.controls()) {
+        if (c->kind() != core::ControlKind::MenuItem)
+            continue;
+        auto *item = static_cast<core::MenuItem *>(c);
+        const bool hasChildren = std::any_of(m_form.controls().begin(), m_form.controls().end(), [item](core::Control *o) {
+            return o->kind() == core::ControlKind::MenuItem && static_cast<core::MenuItem *>(o)->parent() == item;
+        });
+        if (!item->parent()) {
+            menus.insert(item, menuBar()->addMenu(item->caption()));
+            continue;
+        }
+        QMenu *parent = menus.value(item->parent());
+        if (item->separatorBefore())
+            parent->addSeparator();
+        if (hasChildren)
+            menus.insert(item, parent->addMenu(item->caption()));
+        else
+            parent->addAction(makeAction(*item, parent));
+    }
+}
+
+void MainWindow::buildButtonBar()
+{
+    auto *bar = addToolBar(QStringLiteral("Prüfbereiche"));
+    bar->setMovable(false);
+    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    bar->setIconSize(QSize(22, 22));
+    for (core::Button *b : {&m_form.sButton1, &m_form.sButton2, &m_form.sButton3, &m_form.sButton4, &m_form.sButton5,
+                            &m_form.sButton6, &m_form.sButton7, &m_form.sButton8, &m_form.sButton9, &m_form.sButton10}) {
+        auto *w = static_cast<QPushButton *>(makeWidget(*b, bar));
+        w->setFlat(true);
+        w->setIconSize(QSize(22, 22));
+        w->setMinimumHeight(34);
+        bar->addWidget(w);
+    }
+}
+
+QWidget *MainWindow::buildHeader()
+{
+    auto *host = new QWidget(this);
+    auto *grid = new QGridLayout(host);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(10);
+    grid->setVerticalSpacing(6);
+    app::TForm1 &f = m_form;
+
+    auto *client = group(QStringLiteral("Auftraggeber"), host);
+    auto *cg = new QGridLayout(client);
+    addRows(cg, f, {QStringLiteral("AuftraggeberFirmaEdit"), QStringLiteral("AuftraggeberAnsprechpartnerEdit"),
+                    QStringLiteral("AuftraggeberStrasseEdit"), QStringLiteral("AuftraggeberPLZEdit"),
+                    QStringLiteral("AuftraggeberOrtEdit"), QStringLiteral("AuftraggeberTelefonEdit"),
+                    QStringLiteral("PrüfunganwesendEdit")},
+            client);
+    auto *clientButtons = new QHBoxLayout;
+    clientButtons->addStretch(1);
+    clientButtons->addWidget(iconButton(f.Button3, QStyle::SP_FileDialogNewFolder, client));
+    clientButtons->addWidget(iconButton(f.Button2, QStyle::SP_FileDialogContentsView, client));
+    cg->addLayout(clientButtons, cg->rowCount(), 0, 1, 2);
+
+    auto *op = group(QStringLiteral("Angaben zum Betreiber  (im Fall dieser v. Auftraggeber abweicht)"), host);
+    auto *og = new QGridLayout(op);
+    addRows(og, f, {QStringLiteral("BetreiberFirmaEdit"), QStringLiteral("BetreiberAnsprechpartnerEdit"),
+                    QStringLiteral("BetreiberStrasseEdit"), QStringLiteral("BetreiberPLZEdit"),
+                    QStringLiteral("BetreiberOrtEdit"), QStringLiteral("BetreiberTelefonEdit")},
+            op);
+    auto *opButtons = new QHBoxLayout;
+    opButtons->addStretch(1);
+    opButtons->addWidget(iconButton(f.Button4, QStyle::SP_FileDialogNewFolder, op));
+    og->addLayout(opButtons, og->rowCount(), 0, 1, 2);
+
+    auto *place = group(QStringLiteral("Anlagenstandort und Prüfdatum"), host);
+    auto *pg = new QGridLayout(place);
+    addRows(pg, f, {QStringLiteral("DatumEdit"), QStringLiteral("Standortedit"), QStringLiteral("Berichtnummeredit")}, place);
+    pg->addWidget(iconButton(f.Button5, QStyle::SP_FileDialogNewFolder, place), 1, 2);
+
+    auto *order = group(f.PruefauftragPanel.caption(), host);
+    auto *orderLayout = new QVBoxLayout(order);
+    for (core::Control *c : {static_cast<core::Control *>(&f.TechnischePruefungCheckBox), static_cast<core::Control *>(&f.OrdnungspruefungCheckBox),
+                             static_cast<core::Control *>(&f.TeilpruefungCheckBox)})
+        orderLayout->addWidget(makeWidget(*c, order));
+
+    auto *rules = group(f.VorschriftPanel.caption(), host);
+    auto *rulesLayout = new QVBoxLayout(rules);
+    for (core::Control *c : {static_cast<core::Control *>(&f.Vorschrift100), static_cast<core::Control *>(&f.Vorschrift1610),
+                             static_cast<core::Control *>(&f.VorschriftM143), static_cast<core::Control *>(&f.VorschriftSonstige)})
+        rulesLayout->addWidget(makeWidget(*c, rules));
+
+    auto *reason = group(f.PruefanlassPanel.caption(), host);
+    (new QVBoxLayout(reason))->addWidget(makeWidget(f.PruefungskriterienRadioGroup, reason));
+    auto *business = group(f.BetriebPanel.caption(), host);
+    (new QVBoxLayout(business))->addWidget(makeWidget(f.BetreiberBetriebComboBox, business));
+
+    auto *remarks = group(f.HinweiseLabel.caption(), host);
+    auto *memo = makeWidget(f.HinweiseMemo, remarks);
+    memo->setMinimumHeight(60);
+    (new QVBoxLayout(remarks))->addWidget(memo);
+
+    grid->addWidget(client, 0, 0, 2, 1);
+    grid->addWidget(op, 2, 0, 2, 1);
+    grid->addWidget(place, 0, 1, 1, 2);
+    grid->addWidget(order, 1, 1);
+    grid->addWidget(rules, 1, 2);
+    grid->addWidget(reason, 2, 1, 1, 2);
+    grid->addWidget(business, 3, 1, 1, 2);
+    grid->addWidget(remarks, 4, 0, 1, 3);
+    grid->setColumnStretch(0, 5);
+    grid->setColumnStretch(1, 3);
+    grid->setColumnStretch(2, 3);
+    grid->setRowStretch(4, 1);
+    return host;
+}
+
+QWidget *MainWindow::buildOverview()
+{
+    app::TForm1 &f = m_form;
+    auto *panel = new QFrame(this);
+    panel->setFrameShape(QFrame::StyledPanel);
+    panel->setMinimumWidth(280);
+    panel->setMaximumWidth(340);
+    auto *layout = new QVBoxLayout(panel);
+    layout->setSpacing(2);
+
+    auto *photo = makeWidget(f.Image1, panel);
+    photo->setFixedHeight(150);
+    layout->addWidget(photo);
+
+    auto *title = static_cast<QLabel *>(makeWidget(f.UebersichtTitel, panel));
+    QFont titleFont = title->font();
+    titleFont.setBold(true);
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.15);
+    title->setFont(titleFont);
+    layout->addSpacing(6);
+    layout->addWidget(title);
+
+    const std::vector<std::vector<core::Label *>> areas = {
+        {&f.Label1, &f.Label2},   {&f.Label4, &f.Label5},   {&f.Label7, &f.Label8},
+        {&f.Label10, &f.Label11}, {&f.Label13, &f.Label14, &f.Label15}, {&f.Label17, &f.Label18, &f.Label19},
+        {&f.Label21, &f.Label22, &f.Label23, &f.Label24, &f.Label25},   {&f.Label31, &f.Label32}};
+    for (const auto &area : areas) {
+        auto *line = new QFrame(panel);
+        line->setFrameShape(QFrame::HLine);
+        line->setFrameShadow(QFrame::Sunken);
+        layout->addWidget(line);
+        for (core::Label *label : area) {
+            auto *w = static_cast<QLabel *>(makeWidget(*label, panel));
+            if (label == area.front()) {
+                QFont bold = w->font();
+                bold.setBold(true);
+                w->setFont(bold);
+            } else {
+                w->setIndent(10);
+            }
+            layout->addWidget(w);
+        }
+    }
+    layout->addStretch(1);
+    return panel;
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (m_form.closeRequested() || m_form.canClose())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void MainWindow::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    m_form.FormResize(width());
+}
+
+} // namespace gui

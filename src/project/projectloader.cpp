@@ -1,0 +1,7 @@
+#include "project/projectloader.h"
+
+namespace app::project {
+
+void openProject(App &) {}
+
+} // namespace app::project

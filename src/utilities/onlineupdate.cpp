@@ -1,0 +1,7 @@
+#include "utilities/onlineupdate.h"
+
+namespace app::onlineupdate {
+
+void silentCheck(App &) {}
+
+} // namespace app::onlineupdate

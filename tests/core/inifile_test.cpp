@@ -1,0 +1,70 @@
+#include "core/inifile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace core;
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+} // namespace
+
+TEST(IniFile, ProfileSemantics)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("a.ini"));
+    writeAll(path, "; Kommentar\r\n[User]\r\nFachkundiger = \"Max M\xFCller\" \r\nkaputte Zeile\r\n\r\n[Update]\r\nOnStart=x\r\n");
+    IniFile ini(path);
+
+    EXPECT_EQ(ini.value(QStringLiteral("user"), QStringLiteral("FACHKUNDIGER")), QStringLiteral("Max Müller"));
+    EXPECT_EQ(ini.value(QStringLiteral("User"), QStringLiteral("Fehlt"), QStringLiteral("d")), QStringLiteral("d"));
+    EXPECT_EQ(ini.intValue(QStringLiteral("Update"), QStringLiteral("OnStart"), 1), 1);
+    EXPECT_FALSE(ini.hasSection(QStringLiteral("Prufer")));
+}
+
+TEST(IniFile, WriteKeepsEveryOtherLineAndUsesCrLf)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("a.ini"));
+    writeAll(path, "[A]\r\nk=1\r\n; bleibt\r\n\r\n[B]\r\nx=2\r\n");
+    IniFile ini(path);
+    ASSERT_TRUE(ini.write(QStringLiteral("a"), QStringLiteral("K"), QStringLiteral("neu")).ok);
+    ASSERT_TRUE(ini.write(QStringLiteral("A"), QStringLiteral("m"), QStringLiteral("ü")).ok);
+    ASSERT_TRUE(ini.write(QStringLiteral("C"), QStringLiteral("y"), QStringLiteral("3")).ok);
+    EXPECT_EQ(readAll(path), QByteArray("[A]\r\nK=neu\r\n; bleibt\r\nm=\xFC\r\n\r\n[B]\r\nx=2\r\n[C]\r\ny=3\r\n"));
+}
+
+TEST(IniFile, RefusesTextTheCodePageCannotHoldAndKeepsTheFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("a.ini"));
+    writeAll(path, "[A]\r\nk=1\r\n");
+    IniFile ini(path);
+    const auto result = ini.write(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("✓"));
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(result.error.contains(QStringLiteral("✓")));
+    EXPECT_EQ(readAll(path), QByteArray("[A]\r\nk=1\r\n"));
+}
+
+TEST(IniFile, UnwritableFolderReportsInGerman)
+{
+    IniFile ini(QStringLiteral("/proc/nicht-da/a.ini"));
+    const auto result = ini.write(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("v"));
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(result.error.startsWith(QStringLiteral("Die Datei")));
+}
