@@ -132,6 +132,29 @@ QStringList App::programWideValues() const
         << QStringLiteral("ZustandMaengelFA=%1").arg(main.ZustandMaengelFA)
         << QStringLiteral("ZustandMaengelKombi=%1").arg(main.ZustandMaengelKombi)
         << QStringLiteral("ZustandMaengelP=%1").arg(main.ZustandMaengelP);
+    const Assessments &as = m_assessments;
+    const auto dumpSlots = [&out](const char *area, const auto &list) {
+        for (std::size_t i = 0; i < list.size(); ++i)
+            out << QStringLiteral("Bewertung.%1[%2]=%3 %4 %5")
+                       .arg(QString::fromLatin1(area))
+                       .arg(i)
+                       .arg(list[i].Klasse)
+                       .arg(list[i].Frist)
+                       .arg(list[i].Nachpruefung);
+    };
+    dumpSlots("Abscheideranlage", as.Abscheideranlage);
+    dumpSlots("Ordnungspruefung", as.Ordnungspruefung);
+    dumpSlots("Dichtheit", as.Dichtheit);
+    dumpSlots("Wartung", as.Wartung);
+    dumpSlots("Waschmittel", as.Waschmittel);
+    dumpSlots("Bemessung", as.Bemessung);
+    dumpSlots("Bemessungsfragen", as.Bemessungsfragen);
+    out << QStringLiteral("Gesamtklasse.Abscheideranlage=%1").arg(as.GesamtklasseAbscheideranlage)
+        << QStringLiteral("Gesamtklasse.Ordnungspruefung=%1").arg(as.GesamtklasseOrdnungspruefung)
+        << QStringLiteral("Gesamtklasse.Dichtheit=%1").arg(as.GesamtklasseDichtheit)
+        << QStringLiteral("Gesamtklasse.Wartung=%1").arg(as.GesamtklasseWartung)
+        << QStringLiteral("Gesamtklasse.Waschmittel=%1").arg(as.GesamtklasseWaschmittel)
+        << QStringLiteral("Gesamtklasse.Anwendungsbegrenzung=%1").arg(as.GesamtklasseAnwendungsbegrenzung);
     return out;
 }
 

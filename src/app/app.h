@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/appcontext.h"
+#include "areas/bewertung.h"
 #include "core/platform.h"
 #include "core/ui.h"
 
@@ -68,6 +69,9 @@ public:
     core::Ui &ui() const { return m_ui; }
     AppContext &ctx() { return m_ctx; }
     const AppContext &ctx() const { return m_ctx; }
+    // The assessment slots and overall classes of the areas.
+    Assessments &assessments() { return m_assessments; }
+    const Assessments &assessments() const { return m_assessments; }
     const StartOptions &options() const { return m_options; }
 
     // All windows in creation order, and one by class name (nullptr if unknown).
@@ -119,6 +123,7 @@ private:
     core::Ui &m_ui;
     StartOptions m_options;
     AppContext m_ctx;
+    Assessments m_assessments;
     std::vector<core::Form *> m_forms;
 
     std::unique_ptr<TForm1> m_form1;
