@@ -1,0 +1,137 @@
+#include "app/startenv.h"
+
+#include "areas/dichtheitform.h"
+#include "areas/zustandform.h"
+#include "calc/forms/bemessungform.h"
+#include "core/inifile.h"
+#include "documents/forms/drucken.h"
+#include "utilities/infoform.h"
+
+#include <gtest/gtest.h>
+
+using namespace app;
+using core::platform::VersionRecord;
+
+namespace {
+
+QByteArray fixture(const char *name, const QString &home)
+{
+    QByteArray bytes = StartEnv::read(QStringLiteral(SEPIRO_FIXTURES_DIR "/app/") + QString::fromLatin1(name));
+    return bytes.replace("{HOME}", home.toUtf8());
+}
+
+} // namespace
+
+TEST(Startup, FirstStart_WritesDefaultFilesMigratesSketchesAndAsksForTheInspector)
+{
+    StartEnv env;
+    App &app = env.start();
+
+    EXPECT_EQ(StartEnv::read(env.userFile()), fixture("Sepira4040.ini", env.path({})));
+    const core::IniFile user(env.userFile());
+    EXPECT_TRUE(user.value(QStringLiteral("SkizzenSpeicherorte"), QStringLiteral("HalsKonushalbAufsatz"))
+                    .startsWith(QStringLiteral("SkizzenFA\\")));
+    const core::IniFile machine(env.machineFile());
+    EXPECT_EQ(machine.value(QStringLiteral("WordVorlage"), QStringLiteral("Pfad")), app.ctx().TemplatesFolder);
+    EXPECT_EQ(app.ctx().TemplatesFolder, env.path(QStringLiteral("Documents/Veltrion/Berichtsvorlagen")));
+    EXPECT_EQ(machine.value(QStringLiteral("FotoPfad"), QStringLiteral("Pfad")),
+              env.path(QStringLiteral("Documents/Veltrion/Sepyro-4040 Fotos")));
+    EXPECT_TRUE(env.ui.log().contains(QStringLiteral("message: Bitte machen Sie Angaben zum Prüfer.")));
+    EXPECT_TRUE(env.ui.log().contains(QStringLiteral("show: TEinstellungenForm")));
+    EXPECT_EQ(app.ctx().DeadlineText[1], QStringLiteral("3 Monate"));
+    EXPECT_EQ(app.drucken().ComboBox1.items(), (QStringList{"Vorlage 1", "Vorlage 2", "Vorlage 3"}));
+    EXPECT_EQ(app.drucken().ComboBox3.text(), app.form1().Label28.caption());
+    EXPECT_EQ(app.dichtheit().DateTimePicker2.date(), app.ctx().InspectionDate);
+    EXPECT_EQ(app.ctx().NextInspectionDate, app.ctx().InspectionDate.addMonths(60));
+}
+
+TEST(Startup, SketchLocationsAreMigratedOnlyFromTheOldFolderName)
+{
+    for (const auto &[deckel, migrated] : {std::pair{"Skizzen\\Deckel.doc", true}, std::pair{"Eigene\\Deckel.doc", false}}) {
+        StartEnv env;
+        env.write(env.userFile(), QByteArray("[SkizzenSpeicherorte]\r\nDeckel=") + deckel + "\r\nHalsKonus=Skizzen\\HalsKonus.doc\r\n");
+        env.start();
+        const core::IniFile user(env.userFile());
+        EXPECT_EQ(user.value(QStringLiteral("SkizzenSpeicherorte"), QStringLiteral("HalsKonus")),
+                  migrated ? QStringLiteral("SkizzenFA\\HalsKonus.doc") : QStringLiteral("Skizzen\\HalsKonus.doc"))
+            << deckel;
+    }
+}
+
+TEST(Startup, RemembersFreeTextsAndKeepsSevenInspectorsWithGaps)
+{
+    StartEnv env;
+    env.write(env.userFile(), "[User]\r\nFachkundiger=Max\r\n[SonstigeAnlagenZustandFreierText6]\r\nAnzahl=2\r\n9=Erster Text\r\n10=Zweiter Text\r\n");
+    env.write(env.machineFile(), "[Prufer]\r\nPrufer1=A\r\nPrufer2=B\r\nPrufer4=D\r\n[Einstellungen]\r\n");
+    App &app = env.start();
+
+    const QStringList items = app.zustand().fainnenedit2.items();
+    ASSERT_EQ(items.size(), 11);
+    EXPECT_EQ(items.mid(9), (QStringList{"Erster Text", "Zweiter Text"}));
+    EXPECT_EQ(app.drucken().ComboBox2.items(), (QStringList{"A", "B", "", "D", "", "", ""}));
+    EXPECT_EQ(app.drucken().ComboBox2.index(), 0);
+    EXPECT_FALSE(env.ui.log().contains(QStringLiteral("show: TEinstellungenForm")));
+}
+
+TEST(Startup, SettingsFolderFollowsTheSystemName)
+{
+    using P = VersionRecord::Platform;
+    {
+        StartEnv env;
+        QTemporaryDir program;
+        qputenv("SEPIRO_PROGRAM_FOLDER", program.path().toUtf8());
+        App &app = env.start({{}, VersionRecord{P::WindowsNT, 5, 1, {}, true}});
+        EXPECT_EQ(app.ctx().SettingsFolder, program.path() + u'/');
+        EXPECT_TRUE(QFileInfo::exists(program.path() + QStringLiteral("/Sepira4040.ini")));
+        EXPECT_EQ(app.info().Label10.caption(), QStringLiteral("Betriebssystem: WinXP"));
+    }
+    {
+        StartEnv env;
+        App &app = env.start({{}, VersionRecord{P::WindowsNT, 10, 0, {}, true}});
+        EXPECT_TRUE(QFileInfo::exists(env.userFile()));
+        EXPECT_FALSE(app.ctx().CloseWithoutAsking);
+    }
+    {
+        StartEnv env;
+        App &app = env.start({{}, VersionRecord{P::WindowsNT, 5, 0, {}, true}});
+        EXPECT_EQ(env.ui.messages(), QStringList{QStringLiteral(
+                                         "Sie haben kein unterstütztes Betriebssystem installiert!! Die Anwendung wird geschlossen.")});
+        EXPECT_TRUE(app.ctx().CloseWithoutAsking);
+        EXPECT_TRUE(app.form1().closeRequested());
+        EXPECT_FALSE(QFileInfo::exists(env.userFile()));
+    }
+}
+
+TEST(Startup, UnwritableSettingsFolderGivesOneMessageAndTheDefaults)
+{
+    StartEnv env;
+    env.write(env.path(QStringLiteral(".config")), "eine Datei, kein Ordner");
+    App &app = env.start();
+    const QStringList messages = env.ui.messages();
+    EXPECT_EQ(messages.filter(QStringLiteral("Einstellungen können nicht gespeichert werden")).size(), 1);
+    EXPECT_EQ(app.ctx().DeadlineText[0], QStringLiteral("1 Monat"));
+    EXPECT_EQ(app.drucken().ComboBox1.text(), QStringLiteral("Vorlage 1"));
+}
+
+TEST(Startup, MalformedSettingsYieldDefaults)
+{
+    StartEnv env;
+    env.write(env.userFile(), "Unsinn ohne Abschnitt\r\n[Einstellungen]\r\nHintergrundbild=abc\r\n[Befristung\r\n");
+    env.write(env.machineFile(), "[Update]\r\nOnStart=vielleicht\r\n");
+    App &app = env.start();
+    EXPECT_TRUE(app.ctx().CheckUpdatesOnStart);
+    EXPECT_EQ(app.ctx().DeadlineText[0], QString());
+}
+
+TEST(Startup, CommandLineFileIsRememberedOnlyWhenItExists)
+{
+    StartEnv env;
+    const QString project = env.path(QStringLiteral("p.fai"));
+    env.write(project, "x");
+    EXPECT_TRUE(env.start({{project}}).ctx().OpenFromCommandLine);
+
+    StartEnv other;
+    App &app = other.start({{QStringLiteral("/gibt/es/nicht.fai")}});
+    EXPECT_FALSE(app.ctx().OpenFromCommandLine);
+    EXPECT_TRUE(app.ctx().CommandLineFile.isEmpty());
+}

@@ -1,0 +1,75 @@
+#include "app/app.h"
+#include "app/form1.h"
+#include "core/scriptedui.h"
+#include "gui/formview.h"
+#include "gui/mainwindow.h"
+#include "gui/views.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QApplication &application()
+{
+    static int argc = 1;
+    static char name[] = "sepiro4040_tests";
+    static char *argv[] = {name, nullptr};
+    static QApplication *instance = new QApplication(argc, argv);
+    return *instance;
+}
+
+template <class W> W *find(QWidget &root, const QString &text)
+{
+    for (W *w : root.findChildren<W *>()) {
+        if constexpr (std::is_same_v<W, QLabel>) {
+            if (w->text() == text)
+                return w;
+        } else if (w->text() == text) {
+            return w;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TEST(Views, MainWindowReflectsModelChangesAndReportsEdits)
+{
+    application();
+    core::ScriptedUi ui;
+    app::App app(ui);
+    gui::MainWindow window(app);
+    app::TForm1 &f = app.form1();
+
+    app::TForm1::setStatus(f.Label2, QStringLiteral("erhebliche Mängel"), true);
+    QLabel *status = find<QLabel>(window, QStringLiteral("erhebliche Mängel"));
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+
+    QLineEdit *location = find<QLineEdit>(window, QStringLiteral("z.B.: Wareneingang - Fleischerei"));
+    ASSERT_NE(location, nullptr);
+    emit location->textEdited(QStringLiteral("Halle 3"));
+    EXPECT_EQ(f.Standortedit.text(), QStringLiteral("Halle 3"));
+}
+
+TEST(Views, EveryWindowOpensWithItsControls)
+{
+    application();
+    gui::registerViews();
+    core::ScriptedUi ui;
+    app::App app(ui);
+    for (core::Form *form : app.forms()) {
+        if (form == &app.form1())
+            continue;
+        gui::FormDialog dialog(*form);
+        EXPECT_EQ(dialog.windowTitle(), form->caption());
+        form->shown();
+        form->close();
+        EXPECT_TRUE(dialog.result() == QDialog::Accepted) << form->className().toStdString();
+    }
+}
