@@ -4,6 +4,7 @@
 #include "app/form1.h"
 #include "app/scriptdriver.h"
 #include "core/platform.h"
+#include "documents/fill.h"
 #include "core/scriptedui.h"
 #include "gui/formview.h"
 #include "gui/mainwindow.h"
@@ -27,6 +28,7 @@ const char *const Usage = R"(Aufruf: sepiro4040 [PROJEKT.fai]
        sepiro4040 --help
        sepiro4040 --screenshot KLASSE DATEI.png
        sepiro4040 --run-script SKRIPT
+       sepiro4040 --fill VORLAGE.docx WERTE.txt ERGEBNIS.docx
 
 Ohne Option startet das Programm mit seinem Hauptfenster; eine vorhandene
 Projektdatei als erstes Argument wird am Ende des Starts geöffnet.
@@ -44,6 +46,9 @@ Projektdatei als erstes Argument wird am Ende des Starts geöffnet.
                               file [PFAD]               Antwort auf den nächsten Dateidialog
                               print FORMULAR.FELD       Zustand eines Feldes ausgeben
                               dump                      alle Felder und Programmwerte
+  --fill VORLAGE WERTE ZIEL Formularfelder einer .docx-Vorlage füllen; je Zeile
+                            Name=Text, Name=[x] / Name=[ ], Name=@Bild.jpg,
+                            Name=<Dokument.docx oder -Name (Textmarke entfernen)
 )";
 
 bool hasDisplay()
@@ -140,6 +145,11 @@ int runCommandLine(int argc, char **argv)
     if (option == u"--help") {
         std::fputs(Usage, stdout);
         return 0;
+    }
+    if (option == u"--fill") {
+        QCoreApplication application(argc, argv);
+        QTextStream err(stderr);
+        return documents::runFill(args.mid(1), err);
     }
     const bool batch = option == u"--screenshot" || option == u"--run-script";
     if (option.startsWith(u"--") && !batch) {
