@@ -103,8 +103,13 @@ void DocumentMerge::renumberBookmarks(pugi::xml_node root)
 {
     pugi::xml_node targetRoot = m_target.xml(m_targetPart);
     std::set<std::string> taken;
-    for (pugi::xml_node start : wml::elementsInOrder(targetRoot, {"w:bookmarkStart"}))
-        taken.insert(start.attribute("w:name").value());
+    for (pugi::xml_node start : wml::elementsInOrder(targetRoot, {"w:bookmarkStart"})) {
+        pugi::xml_node up = start;
+        while (up && up != root)
+            up = up.parent();
+        if (!up) // the staged content itself does not count
+            taken.insert(start.attribute("w:name").value());
+    }
     int next = highestId(targetRoot, "w:bookmarkStart", "w:id") + 1;
     std::map<std::string, std::string> ids; // old id -> new id, empty when the bookmark is dropped
     for (pugi::xml_node mark : wml::elementsInOrder(root, {"w:bookmarkStart", "w:bookmarkEnd"})) {
@@ -201,8 +206,14 @@ void DocumentMerge::mergeNamespaces()
 unsigned DocumentMerge::insertAfter(pugi::xml_node bookmarkStart, unsigned nextDocPrId, bool newPage)
 {
     pugi::xml_node body = m_source.xml(m_sourcePart).child("w:document").child("w:body");
-    pugi::xml_document scratch;
-    pugi::xml_node content = scratch.append_child("w:body");
+    // pugixml moves nodes only within one document, so the content is staged in
+    // the target, in a holder that goes on every path.
+    pugi::xml_node targetRoot = m_target.xml(m_targetPart).document_element();
+    struct Holder {
+        pugi::xml_node parent, node;
+        ~Holder() { parent.remove_child(node); }
+    } holder{targetRoot, targetRoot.append_child("sepiro-staging")};
+    pugi::xml_node content = holder.node;
     for (pugi::xml_node block : body.children())
         if (!is(block, "w:sectPr"))
             content.append_copy(block);
@@ -230,7 +241,7 @@ unsigned DocumentMerge::insertAfter(pugi::xml_node bookmarkStart, unsigned nextD
     pugi::xml_node block = wml::blockOf(bookmarkStart);
     pugi::xml_node container = block.parent();
     if (is(block, "w:p") && bookmarkStart.parent() == block) {
-        pugi::xml_node tail = scratch.append_child("w:p");
+        pugi::xml_node tail = content.append_child("w:p");
         if (block.child("w:pPr"))
             tail.append_copy(block.child("w:pPr"));
         for (pugi::xml_node n = bookmarkStart.next_sibling(); n;) {
@@ -238,8 +249,8 @@ unsigned DocumentMerge::insertAfter(pugi::xml_node bookmarkStart, unsigned nextD
             tail.append_move(n);
             n = next;
         }
-        if (tail.find_child([](pugi::xml_node n) { return !is(n, "w:pPr"); }))
-            content.append_move(tail);
+        if (!tail.find_child([](pugi::xml_node n) { return !is(n, "w:pPr"); }))
+            content.remove_child(tail);
     }
     if (newPage) {
         pugi::xml_node first = content.first_child();
