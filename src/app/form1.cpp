@@ -20,6 +20,7 @@
 #include "calc/forms/bemessungform.h"
 #include "core/platform.h"
 #include "documents/forms/berichtsvorlageform.h"
+#include "documents/forms/drucken.h"
 #include "masterdata/abscheiderdatenbankform.h"
 #include "masterdata/auftraggebersqlform.h"
 #include "utilities/einstellungenform.h"
@@ -119,6 +120,50 @@ void TForm1::connectHandlers()
     Berichtsvorlagenbearbeiten1.onClick = opens(a.berichtsVorlage());
     Hilfe2.onClick = [this] { Hilfe2Click(); };
     Info1.onClick = opens(a.info());
+    Drucken1.onClick = [this] { Drucken1Click(); };
+
+    // Commands whose documents and project files are not produced by this version say so
+    // rather than doing nothing.
+    const std::pair<core::MenuItem *, const char *> pending[] = {
+        {&Laden1, "Projekt Öffnen"},
+        {&Neu1, "Projekt Speichern"},
+        {&Speichern1, "Projekt Speichern unter"},
+        {&Druckereinrichten1, "Bemessung Datenblatt erzeugen"},
+        {&BilderBlatterstellen1, "Fotodokumentation erzeugen"},
+        {&AbscheiderSkizzeerstellen1, "Abscheider Skizze erzeugen"},
+        {&SchlammfangSkizzeerstellen1, "Schlammfang Skizze erzeugen"},
+        {&MSWordExport1, "Bewertungshilfe"},
+        {&PDFExport1, "Bewertungshilfe"},
+        {&MSWordExport2, "Massnahmenliste"},
+        {&PDFExport2, "Massnahmenliste"},
+        {&PDFExport3, "Bewertungshilfe"},
+        {&PDFExport4, "Bewertungshilfe"},
+        {&MSWordExport3, "Massnahmenliste"},
+        {&PDFExport5, "Massnahmenliste"},
+        {&Betriebstagebucherzeugen1, "Betriebstagebuch erzeugen"},
+        {&OnlinenachUpdatesuchen1, "Online nach Update suchen"},
+    };
+    for (const auto &[item, command] : pending)
+        item->onClick = [this, command] { notAvailableYet(QString::fromUtf8(command)); };
+}
+
+void TForm1::notAvailableYet(const QString &command)
+{
+    ui().message(QStringLiteral("\"%1\" ist in dieser Programmversion noch nicht verfügbar.").arg(command), {},
+                 core::MessageKind::Information);
+}
+
+void TForm1::Drucken1Click()
+{
+    const Assessments &as = app().assessments();
+    const int highest = std::max({highestFrist(as.Ordnungspruefung), highestFrist(as.Wartung),
+                                  highestFrist(as.Abscheideranlage), highestFrist(as.Bemessung),
+                                  highestFrist(as.Dichtheit), highestFrist(as.Bemessungsfragen),
+                                  as.Waschmittel[0].Frist, as.Waschmittel[1].Frist});
+    static constexpr int proposal[] = {0, 2, 4, 5, 6};
+    if (highest >= 0 && highest <= 4)
+        app().drucken().BefristungComboBox.setIndex(proposal[highest]);
+    app().drucken().showModal();
 }
 
 void TForm1::setStatus(core::Label &label, const QString &text, bool deficient)

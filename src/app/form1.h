@@ -169,6 +169,15 @@ public:
     core::MenuItem UpdateInstallieren1{this, QStringLiteral("UpdateInstallieren1"), QStringLiteral("Update Installieren"), &HilfeMenu};
     core::MenuItem Info1{this, QStringLiteral("Info1"), QStringLiteral("Info"), &HilfeMenu, true};
 
+    // ---- File dialogs of the project commands (filter in "Name|*.ext" form)
+    struct FileDialog {
+        QString title;
+        QString filter;
+        bool confirmOverwrite;
+    };
+    const FileDialog OpenDialog1{QString(), QStringLiteral("Sepiro4040 Dateien|*.fai"), false};
+    const FileDialog SaveDialog1{QStringLiteral("Anlage Speichern"), QStringLiteral("Sepiro4040 Dateien|*.fai"), true};
+
     // ---- Values published for the other windows
     int NenngroesseNS = 0;
     int SchlammfangInhalt = 0;
@@ -197,6 +206,8 @@ public:
     void ransferdiskerstellen1Click();
     void Beenden1Click();
     void Hilfe2Click();
+    // Proposes the deadline from the highest Frist of the areas, then opens the report dialog.
+    void Drucken1Click();
 
     // Status line of the quick overview: red for deficiencies, normal text colour otherwise.
     static void setStatus(core::Label &label, const QString &text, bool deficient);
@@ -208,7 +219,7 @@ public:
 
 private:
     void connectHandlers();
-    void open(core::Form &form) { form.showModal(); }
+    void notAvailableYet(const QString &command);
     bool m_closeRequested = false;
     std::function<void()> m_closeRequestObserver;
     int m_width = 0;

@@ -63,6 +63,14 @@ template <std::size_t N> int gesamtklasse(const std::array<Bewertung, N> &slotLi
     return highest;
 }
 
+template <std::size_t N> int highestFrist(const std::array<Bewertung, N> &slotList)
+{
+    int highest = 0;
+    for (const Bewertung &b : slotList)
+        highest = std::max(highest, b.Frist);
+    return highest;
+}
+
 // "Mängelfrei" in the normal text colour, or the plural class text in red.
 void showOverallClass(core::Label &statusLabel, int gesamtklasse);
 

@@ -30,7 +30,7 @@ QIcon buttonImage(int index)
 {
     static const QStyle::StandardPixmap pictures[] = {
         QStyle::SP_FileDialogDetailedView, QStyle::SP_BrowserReload,  QStyle::SP_ComputerIcon,
-        QStyle::SP_FileDialogInfoView,     QStyle::SP_DriveHDIcon,    QStyle::SP_DialogApplyButton,
+        QStyle::SP_FileDialogInfoView,     QStyle::SP_DriveHDIcon,    QStyle::SP_DriveFDIcon,
         QStyle::SP_FileDialogContentsView, QStyle::SP_DirIcon,        QStyle::SP_FileIcon,
         QStyle::SP_DialogYesButton,        QStyle::SP_DriveNetIcon};
     if (index < 0 || index >= static_cast<int>(std::size(pictures)))
@@ -40,12 +40,16 @@ QIcon buttonImage(int index)
 
 namespace {
 
+// How long a hint stays visible.
+constexpr int HintMilliseconds = 10000;
+
 // Common state: enabled, visible, hint, background colour.
 void paintCommon(QWidget *w, const core::Control &c, QPalette::ColorRole role = QPalette::Base)
 {
     w->setEnabled(c.enabled());
     w->setVisible(c.visible());
     w->setToolTip(c.hint());
+    w->setToolTipDuration(HintMilliseconds);
     const QColor color = delphiColor(c.color());
     QPalette palette = w->parentWidget() ? w->parentWidget()->palette() : QApplication::palette();
     if (color.isValid())
@@ -276,6 +280,7 @@ QWidget *makeWidget(core::Control &control, QWidget *parent)
             b->setEnabled(button.enabled());
             b->setVisible(button.visible());
             b->setToolTip(button.hint());
+            b->setToolTipDuration(HintMilliseconds);
         });
         return w;
     }

@@ -14,6 +14,20 @@
 
 namespace gui {
 
+namespace {
+
+// "Name|*.a|Other|*.b" (the filter form the models use) as a Qt file-dialog filter.
+QString qtFilter(const QString &filter)
+{
+    const QStringList parts = filter.split(u'|');
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2)
+        out << QStringLiteral("%1 (%2)").arg(parts[i], QString(parts[i + 1]).replace(u';', u' '));
+    return out.isEmpty() ? filter : out.join(QStringLiteral(";;"));
+}
+
+} // namespace
+
 QWidget *QtUi::parentWidget() const
 {
     QWidget *active = QApplication::activeModalWidget();
@@ -72,12 +86,12 @@ void QtUi::showModal(core::Form &form)
 
 QString QtUi::openFileName(const QString &title, const QString &filter, const QString &folder)
 {
-    return QFileDialog::getOpenFileName(parentWidget(), title, folder, filter);
+    return QFileDialog::getOpenFileName(parentWidget(), title, folder, qtFilter(filter));
 }
 
 QString QtUi::saveFileName(const QString &title, const QString &filter, const QString &folder, bool confirmOverwrite)
 {
-    return QFileDialog::getSaveFileName(parentWidget(), title, folder, filter, nullptr,
+    return QFileDialog::getSaveFileName(parentWidget(), title, folder, qtFilter(filter), nullptr,
                                         confirmOverwrite ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite);
 }
 

@@ -4,6 +4,7 @@
 #include "areas/abscheideranlageform.h"
 #include "calc/forms/bautechnerfassen.h"
 #include "calc/forms/bemessungform.h"
+#include "documents/forms/drucken.h"
 
 #include <gtest/gtest.h>
 
@@ -110,4 +111,25 @@ TEST_F(MainWindow, PanelsFollowTheWindowWidth)
     f.FormResize(1367);
     EXPECT_EQ(f.PruefanlassPanel.left(), 483);
     EXPECT_EQ(f.VorschriftPanel.left(), 641);
+}
+
+TEST_F(MainWindow, ReportDialogProposesTheDeadlineFromTheHighestFrist)
+{
+    struct Case {
+        std::function<void(Assessments &)> given;
+        int proposedIndex;
+    };
+    const Case cases[] = {{[](Assessments &) {}, 0},
+                          {[](Assessments &a) { a.Ordnungspruefung[2].Frist = 1; }, 2},
+                          {[](Assessments &a) { a.Wartung[8].Frist = 2; a.Dichtheit[0].Frist = 1; }, 4},
+                          {[](Assessments &a) { a.Bemessungsfragen[1].Frist = 3; }, 5},
+                          {[](Assessments &a) { a.Waschmittel[1].Frist = 4; }, 6}};
+    for (const Case &c : cases) {
+        app.assessments() = {};
+        c.given(app.assessments());
+        ui.clearLog();
+        f.Drucken1.userClick();
+        EXPECT_EQ(app.drucken().BefristungComboBox.index(), c.proposedIndex);
+        EXPECT_EQ(ui.log(), QStringList{QStringLiteral("show: TDrucken")});
+    }
 }
