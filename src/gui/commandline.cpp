@@ -26,7 +26,7 @@ namespace {
 const char *const Usage = R"(Aufruf: sepiro4040 [PROJEKT.fai]
        sepiro4040 --version
        sepiro4040 --help
-       sepiro4040 --screenshot KLASSE DATEI.png
+       sepiro4040 --screenshot KLASSE DATEI.png [BREITExHÖHE]
        sepiro4040 --run-script SKRIPT
        sepiro4040 --fill VORLAGE.docx WERTE.txt ERGEBNIS.docx
 
@@ -36,7 +36,8 @@ Projektdatei als erstes Argument wird am Ende des Starts geöffnet.
   --version                 Programmversion ausgeben
   --help                    diese Hilfe
   --screenshot KLASSE DATEI Programm ohne Fenster starten, das Fenster der
-                            Formularklasse (z. B. TForm1) als PNG speichern
+                            Formularklasse (z. B. TForm1) als PNG speichern,
+                            in der Größe BREITExHÖHE (Vorgabe 1366x768)
   --run-script SKRIPT       Szenario ohne Fenster gegen die Formulare ausführen:
                               set FORMULAR.FELD TEXT    Text eingeben
                               select FORMULAR.FELD N    Eintrag N wählen (-1: keiner)
@@ -81,7 +82,7 @@ int runScript(const QString &path)
     return driver.run(lines);
 }
 
-int screenshot(const QString &className, const QString &target)
+int screenshot(const QString &className, const QString &target, QSize size)
 {
     core::ScriptedUi ui;
     QTextStream err(stderr);
@@ -97,14 +98,14 @@ int screenshot(const QString &className, const QString &target)
     QPixmap picture;
     if (form == &app.form1()) {
         MainWindow window(app);
-        window.resize(1366, 768);
+        window.resize(size);
         window.show();
         QApplication::processEvents();
         picture = window.grab();
     } else {
         FormDialog dialog(*form);
         dialog.adjustSize();
-        dialog.resize(dialog.sizeHint().expandedTo(QSize(480, 240)).boundedTo(QSize(1366, 740)));
+        dialog.resize(dialog.sizeHint().expandedTo(QSize(480, 240)).boundedTo(size));
         dialog.show();
         QApplication::processEvents();
         picture = dialog.grab();
@@ -156,7 +157,7 @@ int runCommandLine(int argc, char **argv)
         std::fprintf(stderr, "Unbekannte Option \"%s\".\n\n%s", option.toLocal8Bit().constData(), Usage);
         return 2;
     }
-    if ((option == u"--screenshot" && args.size() != 3) || (option == u"--run-script" && args.size() != 2)) {
+    if ((option == u"--screenshot" && args.size() != 3 && args.size() != 4) || (option == u"--run-script" && args.size() != 2)) {
         std::fprintf(stderr, "Falsche Anzahl von Argumenten für %s.\n\n%s", option.toLocal8Bit().constData(), Usage);
         return 2;
     }
@@ -170,8 +171,15 @@ int runCommandLine(int argc, char **argv)
 
     if (option == u"--run-script")
         return runScript(args[1]);
-    if (option == u"--screenshot")
-        return screenshot(args[1], args[2]);
+    if (option == u"--screenshot") {
+        const QStringList wh = args.value(3, QStringLiteral("1366x768")).split(u'x');
+        const QSize size(wh.value(0).toInt(), wh.value(1).toInt());
+        if (!size.isValid() || size.width() < 320 || size.height() < 240) {
+            std::fprintf(stderr, "Ungültige Bildgröße \"%s\" (Beispiel: 1920x1080).\n", args[3].toLocal8Bit().constData());
+            return 2;
+        }
+        return screenshot(args[1], args[2], size);
+    }
     return runInteractive(args);
 }
 

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -118,6 +119,9 @@ void fillGeneric(core::Form &form, QWidget *host)
     }
     grid->setRowStretch(grid->rowCount(), 1);
     scroll->setWidget(inner);
+    // Show the whole form where the screen allows; scroll only beyond that.
+    const QSize wanted = inner->sizeHint() + QSize(scroll->verticalScrollBar()->sizeHint().width() + 4, 4);
+    scroll->setMinimumSize(wanted.boundedTo(QSize(1200, 620)));
     outer->addWidget(scroll, 1);
     outer->addLayout(buttons);
 }

@@ -161,6 +161,7 @@ QWidget *MainWindow::buildHeader()
     auto *remarks = group(f.HinweiseLabel.caption(), host);
     auto *memo = makeWidget(f.HinweiseMemo, remarks);
     memo->setMinimumHeight(60);
+    memo->setMaximumHeight(120);
     (new QVBoxLayout(remarks))->addWidget(memo);
 
     grid->addWidget(client, 0, 0, 2, 1);
@@ -174,7 +175,7 @@ QWidget *MainWindow::buildHeader()
     grid->setColumnStretch(0, 5);
     grid->setColumnStretch(1, 3);
     grid->setColumnStretch(2, 3);
-    grid->setRowStretch(4, 1);
+    grid->setRowStretch(5, 1);
     return host;
 }
 
@@ -193,10 +194,8 @@ QWidget *MainWindow::buildOverview()
     layout->addWidget(photo);
 
     auto *title = static_cast<QLabel *>(makeWidget(f.UebersichtTitel, panel));
-    QFont titleFont = title->font();
-    titleFont.setBold(true);
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.15);
-    title->setFont(titleFont);
+    // Style sheets rather than fonts, so that the chosen look keeps the emphasis.
+    title->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 11pt;"));
     layout->addSpacing(6);
     layout->addWidget(title);
 
@@ -212,9 +211,7 @@ QWidget *MainWindow::buildOverview()
         for (core::Label *label : area) {
             auto *w = static_cast<QLabel *>(makeWidget(*label, panel));
             if (label == area.front()) {
-                QFont bold = w->font();
-                bold.setBold(true);
-                w->setFont(bold);
+                w->setStyleSheet(QStringLiteral("font-weight: bold;"));
             } else {
                 w->setIndent(10);
             }

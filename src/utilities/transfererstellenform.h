@@ -12,6 +12,10 @@ public:
     explicit TTransfersdiskerstellenForm(App &app)
         : AppForm(app, QStringLiteral("TTransfersdiskerstellenForm"), QStringLiteral("Transferstick erstellen..."))
     {
+        for (core::TextField *field : fileFields()) {
+            field->setReadOnly(true);
+            field->setLabel(QStringLiteral("Projektdatei"));
+        }
     }
 
     core::TextField AdvFileNameEdit1{this, QStringLiteral("AdvFileNameEdit1")};

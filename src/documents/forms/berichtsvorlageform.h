@@ -10,6 +10,8 @@ public:
     explicit TBerichtsVorlageBearbeitenForm(App &app)
         : AppForm(app, QStringLiteral("TBerichtsVorlageBearbeitenForm"), QStringLiteral("MS Word Berichtsvorlagen bearbeiten"))
     {
+        JvDirectoryEdit1.setLabel(QStringLiteral("Verzeichnis der Berichtsvorlagen:"));
+        JvFileListBox1.setLabel(QStringLiteral("MS Word Anlagenskizzen- und weitere Vorlagen:"));
     }
 
     core::TextField JvDirectoryEdit1{this, QStringLiteral("JvDirectoryEdit1")};

@@ -9,6 +9,10 @@ TDrucken::TDrucken(App &app) : AppForm(app, QStringLiteral("TDrucken"), QStringL
     ComboBox3.setHint(proposal);
     BefristungComboBox.setHint(proposal);
     Button2.onClick = [this] { close(); };
+    ComboBox1.setLabel(QStringLiteral("Prüfberichtsvorlage:"));
+    ComboBox2.setLabel(QStringLiteral("Prüfer / Fachkundiger"));
+    ComboBox3.setLabel(QStringLiteral("Nächster Prüftermin"));
+    BefristungComboBox.setLabel(QStringLiteral("Vorschlag zur Befristung der Mängelbeseitigung"));
 }
 
 } // namespace app
