@@ -241,7 +241,18 @@ void Builder::storyPart(const char *kind, const QString &text)
 void Builder::tableRow(const QString &text)
 {
     const bool heading = text.startsWith(QLatin1String("|!"));
-    QStringList cells = text.mid(heading ? 2 : 1).split(u'|');
+    // A "|" inside [[...]] splits a field result, not the row.
+    QStringList cells{QString()};
+    int depth = 0;
+    const QString line = text.mid(heading ? 2 : 1);
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        if (line.mid(i, 2) == QLatin1String("[[") || line.mid(i, 2) == QLatin1String("]]"))
+            depth += line[i] == u'[' ? 1 : -1;
+        if (line[i] == u'|' && depth == 0)
+            cells << QString();
+        else
+            cells.back() += line[i];
+    }
     if (cells.size() != qsizetype(m_columns.size()))
         fail(QStringLiteral("%1 Zellen, die Tabelle hat %2 Spalten").arg(cells.size()).arg(m_columns.size()));
     pugi::xml_node row = m_table.append_child("w:tr");
