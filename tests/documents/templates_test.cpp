@@ -1,0 +1,45 @@
+#include "docxtest.h"
+
+#include "documents/validity.h"
+#include "templatesource.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using documents::Document;
+
+namespace {
+
+TEST(Templates, Bemessung_HoldsEveryFieldOfTheSizingSheetAndIsValid)
+{
+    QFile file(QStringLiteral(SEPIRO_STAGE_DIR "/Bemessung.docx"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "build the target sepiro_templates first";
+    const QByteArray zip = file.readAll();
+    EXPECT_EQ(docxtest::problems(zip), QString());
+    Document document = Document::fromBytes(zip, file.fileName());
+    QStringList names{QStringLiteral("Text112"), QStringLiteral("Text117"), QStringLiteral("qsdetailliert")};
+    for (int n = 1; n <= 17; ++n)
+        names << QStringLiteral("anzqs%1").arg(n) << QStringLiteral("zi%1").arg(n);
+    for (int n = 101; n <= 111; ++n)
+        names << QStringLiteral("Text%1").arg(n);
+    for (const QString &name : names)
+        EXPECT_TRUE(document.hasField(name)) << name.toStdString();
+}
+
+TEST(Templates, SourceErrors_NameTheLine)
+{
+    const char *const broken[] = {"p ok\ntable 50 50\n| nur eine Zelle\nend", "p ok\np [[Offen", "p\nunbekannt x",
+                                  "bookmark A\np x"};
+    for (const char *source : broken) {
+        try {
+            templategen::buildTemplate(QString::fromUtf8(source), {});
+            ADD_FAILURE() << source;
+        } catch (const templategen::SourceError &error) {
+            const std::string what = error.what();
+            EXPECT_TRUE(what.starts_with("2:") || what.starts_with("3:") || what.starts_with("4:")) << what;
+        }
+    }
+}
+
+} // namespace
