@@ -58,7 +58,7 @@ public:
     pugi::xml_document &xml(const std::string &name);
     void setBytes(const std::string &name, std::string data);
     pugi::xml_document &addXmlPart(const std::string &name, const std::string &contentType);
-    // A name under `folder` + `stem` with a number that no part uses yet.
+    // `stem` + the lowest number + "." + `extension` that no part uses yet.
     std::string freePartName(const std::string &stem, const std::string &extension) const;
 
     std::string contentType(const std::string &partName);

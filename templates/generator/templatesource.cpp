@@ -62,7 +62,7 @@ private:
     pugi::xml_node paragraph(pugi::xml_node container, const char *style = nullptr);
     void inlineText(pugi::xml_node paragraph, const QString &text);
     void textRun(pugi::xml_node paragraph, const QString &text, bool bold);
-    void field(pugi::xml_node paragraph, const QString &spec, bool bold);
+    void field(pugi::xml_node paragraph, const QString &markup, bool bold);
     void bookmarkStart(pugi::xml_node parent, const QString &name);
     void bookmarkEnd(pugi::xml_node parent, const QString &name);
     void storyPart(const char *kind, const QString &text);
@@ -147,13 +147,13 @@ void Builder::textRun(pugi::xml_node paragraph, const QString &text, bool bold)
     wml::appendText(run, text);
 }
 
-void Builder::field(pugi::xml_node paragraph, const QString &spec, bool bold)
+void Builder::field(pugi::xml_node paragraph, const QString &markup, bool bold)
 {
-    const bool isCheckBox = spec.startsWith(QLatin1String("x:")) || spec.startsWith(QLatin1String(" :"));
-    const QString name = isCheckBox ? spec.mid(2) : spec.section(u'=', 0, 0);
-    const QString result = spec.section(u'=', 1);
+    const bool isCheckBox = markup.startsWith(QLatin1String("x:")) || markup.startsWith(QLatin1String(" :"));
+    const QString name = isCheckBox ? markup.mid(2) : markup.section(u'=', 0, 0);
+    const QString result = markup.section(u'=', 1);
     if (name.isEmpty() || name.size() > 40)
-        fail(QStringLiteral("Feldname fehlt oder ist länger als 40 Zeichen: %1").arg(spec));
+        fail(QStringLiteral("Feldname fehlt oder ist länger als 40 Zeichen: %1").arg(markup));
     auto run = [&] {
         pugi::xml_node r = paragraph.append_child("w:r");
         if (bold)
@@ -175,7 +175,7 @@ void Builder::field(pugi::xml_node paragraph, const QString &spec, bool bold)
     if (isCheckBox) {
         pugi::xml_node box = data.append_child("w:checkBox");
         box.append_child("w:sizeAuto");
-        box.append_child("w:default").append_attribute("w:val") = spec.startsWith(u'x') ? "1" : "0";
+        box.append_child("w:default").append_attribute("w:val") = markup.startsWith(u'x') ? "1" : "0";
         instr.text() = " FORMCHECKBOX ";
     } else {
         pugi::xml_node input = data.append_child("w:textInput");
