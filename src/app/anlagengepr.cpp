@@ -2,7 +2,8 @@
 
 namespace app {
 
-TAnlagenGepr::TAnlagenGepr(App &app) : AppForm(app, QStringLiteral("TAnlagenGepr"), QStringLiteral("Geprüfte Anlagenteile"))
+TAnlagenGepr::TAnlagenGepr(App &app)
+    : AppForm(app, QStringLiteral("TAnlagenGepr"), QStringLiteral("Geprüfte Anlagenteile"))
 {
     Edit1.setEnabled(false);
     Edit2.setEnabled(false);

@@ -18,7 +18,8 @@ public:
     core::TextField Edit1{this, QStringLiteral("Edit1")};
     core::CheckBox CheckBox6{this, QStringLiteral("CheckBox6"), QStringLiteral("Bauwerke oberhalb:")};
     core::TextField Edit2{this, QStringLiteral("Edit2")};
-    core::Label Label2{this, QStringLiteral("Label2"), QStringLiteral("Individuelle Bezeichnung der gerüften Objekte:")};
+    core::Label Label2{this, QStringLiteral("Label2"),
+                       QStringLiteral("Individuelle Bezeichnung der gerüften Objekte:")};
     core::TextField LabeledEdit1{this, QStringLiteral("LabeledEdit1")};
     core::TextField LabeledEdit2{this, QStringLiteral("LabeledEdit2")};
     core::TextField LabeledEdit3{this, QStringLiteral("LabeledEdit3")};

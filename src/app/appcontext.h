@@ -17,8 +17,8 @@ struct AppContext {
     QString PhotoFolder;
     QString TemplatesFolder;
     QString TemplateSourceFolder;
-    std::array<QString, 3> TemplateName;   // TemplateName1..3
-    std::array<QString, 4> DeadlineText;   // DeadlineText1..4
+    std::array<QString, 3> TemplateName;    // TemplateName1..3
+    std::array<QString, 4> DeadlineText;    // DeadlineText1..4
     std::array<QString, 3> DeficiencyClass; // DeficiencyClass1..3
     QDate InspectionDate;
     QDate NextInspectionDate;

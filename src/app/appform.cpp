@@ -5,8 +5,8 @@
 namespace app {
 
 AppForm::AppForm(App &app, QString className, QString caption)
-    : core::Form(app.ui(), std::move(className), std::move(caption)), m_app(app)
-{
-}
+    : core::Form(app.ui(), std::move(className), std::move(caption))
+    , m_app(app)
+{}
 
 } // namespace app

@@ -10,7 +10,9 @@ namespace {
 
 QString quoted(QString text)
 {
-    text.replace(u'\\', QStringLiteral("\\\\")).replace(u'"', QStringLiteral("\\\"")).replace(u'\n', QStringLiteral("\\n"));
+    text.replace(u'\\', QStringLiteral("\\\\"))
+        .replace(u'"', QStringLiteral("\\\""))
+        .replace(u'\n', QStringLiteral("\\n"));
     return u'"' + text + u'"';
 }
 
@@ -31,9 +33,11 @@ QString unescaped(const QString &text)
 } // namespace
 
 ScriptDriver::ScriptDriver(App &app, core::ScriptedUi &ui, QTextStream &out, QTextStream &err)
-    : m_app(app), m_ui(ui), m_out(out), m_err(err)
-{
-}
+    : m_app(app)
+    , m_ui(ui)
+    , m_out(out)
+    , m_err(err)
+{}
 
 QString ScriptDriver::describe(const QString &formName, const core::Control &c)
 {
@@ -98,7 +102,8 @@ void ScriptDriver::execute(const QString &rawLine)
     const QString argument = line.section(u' ', 2);
 
     if (command == u"answer") {
-        static const QStringList names = {QStringLiteral("Yes"), QStringLiteral("No"), QStringLiteral("Cancel"), QStringLiteral("OK")};
+        static const QStringList names = {QStringLiteral("Yes"), QStringLiteral("No"),
+                                          QStringLiteral("Cancel"), QStringLiteral("OK")};
         const auto i = names.indexOf(target);
         if (i < 0)
             return fail(QStringLiteral("unbekannte Antwort \"%1\"").arg(target));
@@ -118,8 +123,9 @@ void ScriptDriver::execute(const QString &rawLine)
             m_out << value << Qt::endl;
         return;
     }
-    static const QStringList controlCommands = {QStringLiteral("set"), QStringLiteral("select"), QStringLiteral("check"),
-                                                QStringLiteral("click"), QStringLiteral("print")};
+    static const QStringList controlCommands = {QStringLiteral("set"), QStringLiteral("select"),
+                                                QStringLiteral("check"), QStringLiteral("click"),
+                                                QStringLiteral("print")};
     if (!controlCommands.contains(command))
         return fail(QStringLiteral("unbekannter Befehl \"%1\"").arg(command));
     core::Control *control = resolve(target);
@@ -141,7 +147,8 @@ void ScriptDriver::execute(const QString &rawLine)
         done = control->userClick();
     }
     if (!done)
-        fail(QStringLiteral("\"%1 %2\" ist hier nicht möglich (Steuerelement gesperrt, unsichtbar oder von anderer Art)")
+        fail(QStringLiteral(
+                 "\"%1 %2\" ist hier nicht möglich (Steuerelement gesperrt, unsichtbar oder von anderer Art)")
                  .arg(command, target));
 }
 

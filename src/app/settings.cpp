@@ -65,7 +65,8 @@ core::IniFile defaultUserFile(const QString &path)
     ini.setValue(QStringLiteral("Einstellungen"), QStringLiteral("Hintergrundbild"), QStringLiteral("5"));
     const char *deadlines[] = {"1 Monat", "3 Monate", "6 Monate", "max. 5 Jahre"};
     for (int i = 0; i < 4; ++i)
-        ini.setValue(QStringLiteral("Befristung"), QStringLiteral("Frist%1").arg(i + 1), QString::fromUtf8(deadlines[i]));
+        ini.setValue(QStringLiteral("Befristung"), QStringLiteral("Frist%1").arg(i + 1),
+                     QString::fromUtf8(deadlines[i]));
     for (const auto &s : SketchLocations)
         ini.setValue(QStringLiteral("SkizzenSpeicherorte"), QString::fromLatin1(s.key),
                      QStringLiteral("Skizzen\\") + QString::fromLatin1(s.file));
@@ -77,13 +78,15 @@ core::IniFile defaultMachineFile(const QString &path, const QString &photoFolder
     core::IniFile ini(path);
     ini.setValue(QStringLiteral("FotoPfad"), QStringLiteral("Pfad"), photoFolder);
     for (int i = 1; i <= 3; ++i)
-        ini.setValue(QStringLiteral("WordVorlage"), QStringLiteral("Vorlage%1").arg(i), QStringLiteral("Vorlage %1").arg(i));
+        ini.setValue(QStringLiteral("WordVorlage"), QStringLiteral("Vorlage%1").arg(i),
+                     QStringLiteral("Vorlage %1").arg(i));
     return ini;
 }
 
 bool migrateSketchLocations(core::IniFile &userFile)
 {
-    if (userFile.value(QStringLiteral("SkizzenSpeicherorte"), QStringLiteral("Deckel")) != u"Skizzen\\Deckel.doc")
+    if (userFile.value(QStringLiteral("SkizzenSpeicherorte"), QStringLiteral("Deckel")) !=
+        u"Skizzen\\Deckel.doc")
         return false;
     for (const auto &s : SketchLocations)
         userFile.setValue(QStringLiteral("SkizzenSpeicherorte"), QString::fromLatin1(s.key),

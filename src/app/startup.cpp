@@ -38,7 +38,8 @@ bool makeFolder(const QString &path)
 void TForm1::FormCreate()
 {
     AppContext &ctx = app().ctx();
-    const QDate today = core::parseDate(core::formatDate(QDate::currentDate())).value_or(QDate::currentDate());
+    const QDate today =
+        core::parseDate(core::formatDate(QDate::currentDate())).value_or(QDate::currentDate());
     DatumEdit.setDate(today);
     ctx.InspectionDate = DatumEdit.date();
     ctx.NextInspectionDate = core::addMonthsClipped(ctx.InspectionDate, 60);
@@ -59,7 +60,8 @@ void TForm1::FormShow()
     FormResize(m_width);
     ctx.LoadingProject = false;
     ctx.OpenFromCommandLine = false;
-    for (core::DatePicker *picker : {&a.dichtheit().DateTimePicker1, &a.dichtheit().DateTimePicker2, &a.dichtheit().DateTimePicker3}) {
+    for (core::DatePicker *picker :
+         {&a.dichtheit().DateTimePicker1, &a.dichtheit().DateTimePicker2, &a.dichtheit().DateTimePicker3}) {
         picker->setFormat(QStringLiteral("dd.MM.yyyy"));
         picker->setDate(ctx.InspectionDate);
     }
@@ -83,10 +85,13 @@ void TForm1::FormShow()
     }
     const QString osName = platform::osName(a.options().version);
     info.Label10.setCaption(QStringLiteral("Betriebssystem: ") + osName);
-    info.Label11.setCaption(platform::docxHandlerAvailable()
-                                ? QStringLiteral("MS Word: installiert!")
-                                : QStringLiteral("MS Word: nicht installiert! Keine Ausgabe von Prüfbericht, Skizzen etc. möglich"));
-    info.Label13.setCaption(QStringLiteral("Internet Explorer: installiert!  Version: ") + QString::fromLatin1(qVersion()));
+    info.Label11.setCaption(
+        platform::docxHandlerAvailable()
+            ? QStringLiteral("MS Word: installiert!")
+            : QStringLiteral(
+                  "MS Word: nicht installiert! Keine Ausgabe von Prüfbericht, Skizzen etc. möglich"));
+    info.Label13.setCaption(QStringLiteral("Internet Explorer: installiert!  Version: ") +
+                            QString::fromLatin1(qVersion()));
 
     // 11. Photo folder.
     const QString documents = platform::specialFolder(platform::CsidlCommonDocuments);
@@ -98,15 +103,18 @@ void TForm1::FormShow()
     if (osName == u"WinXP") {
         ctx.SettingsFolder = ctx.MachineSettingsFolder = ctx.ProgramFolder;
     } else if (platform::isSupported(osName)) {
-        const QString user = joinPath(platform::specialFolder(platform::CsidlAppData), QStringLiteral("Veltrion/Sepyro-4040"));
-        const QString machine = joinPath(platform::specialFolder(platform::CsidlCommonAppData), QStringLiteral("Veltrion"));
+        const QString user =
+            joinPath(platform::specialFolder(platform::CsidlAppData), QStringLiteral("Veltrion/Sepyro-4040"));
+        const QString machine =
+            joinPath(platform::specialFolder(platform::CsidlCommonAppData), QStringLiteral("Veltrion"));
         makeFolder(user);
         makeFolder(machine);
         ctx.SettingsFolder = user + u'/';
         ctx.MachineSettingsFolder = machine + u'/';
     }
     if (!platform::isSupported(osName)) {
-        ui.message(QStringLiteral("Sie haben kein unterstütztes Betriebssystem installiert!! Die Anwendung wird geschlossen."));
+        ui.message(QStringLiteral(
+            "Sie haben kein unterstütztes Betriebssystem installiert!! Die Anwendung wird geschlossen."));
         ctx.CloseWithoutAsking = true;
         m_closeRequested = true;
         if (m_closeRequestObserver)
@@ -129,19 +137,22 @@ void TForm1::FormShow()
             writeErrors << result.error;
     }
     if (!writeErrors.isEmpty()) {
-        ui.message(QStringLiteral("Die Einstellungen können nicht gespeichert werden. Das Programm arbeitet mit den "
-                                  "Standardwerten.\n\n")
-                       + writeErrors.join(u'\n'),
-                   {}, core::MessageKind::Warning);
+        ui.message(
+            QStringLiteral("Die Einstellungen können nicht gespeichert werden. Das Programm arbeitet mit den "
+                           "Standardwerten.\n\n") +
+                writeErrors.join(u'\n'),
+            {}, core::MessageKind::Warning);
     }
 
     // 15. Machine file.
     core::IniFile machine(machinePath);
     ctx.PhotoFolder = machine.value(QStringLiteral("FotoPfad"), QStringLiteral("Pfad"), photoFolder) + u'/';
     for (int i = 0; i < 3; ++i)
-        ctx.TemplateName[i] = machine.value(QStringLiteral("WordVorlage"), QStringLiteral("Vorlage%1").arg(i + 1),
-                                            writeErrors.isEmpty() ? QString() : QStringLiteral("Vorlage %1").arg(i + 1));
-    ctx.TemplatesFolder = platform::nativePath(machine.value(QStringLiteral("WordVorlage"), QStringLiteral("Pfad")));
+        ctx.TemplateName[i] =
+            machine.value(QStringLiteral("WordVorlage"), QStringLiteral("Vorlage%1").arg(i + 1),
+                          writeErrors.isEmpty() ? QString() : QStringLiteral("Vorlage %1").arg(i + 1));
+    ctx.TemplatesFolder =
+        platform::nativePath(machine.value(QStringLiteral("WordVorlage"), QStringLiteral("Pfad")));
     ctx.CheckUpdatesOnStart = machine.intValue(QStringLiteral("Update"), QStringLiteral("OnStart"), 1) != 0;
     TDrucken &report = a.drucken();
     QStringList inspectors;
@@ -154,12 +165,14 @@ void TForm1::FormShow()
     core::IniFile user(userPath);
     TEinstellungenForm &prefs = a.einstellungen();
     const std::pair<core::TextField *, const char *> userKeys[] = {
-        {&prefs.PruferEdit, "Fachkundiger"}, {&prefs.PruferFirmaEdit, "Firma"},   {&prefs.PruferStrasseEdit, "Strasse"},
-        {&prefs.PruferPLZOrtEdit, "Ort"},    {&prefs.PruferTelefonEdit, "Tel"},   {&prefs.PruferFAxEdit, "Fax"},
+        {&prefs.PruferEdit, "Fachkundiger"},   {&prefs.PruferFirmaEdit, "Firma"},
+        {&prefs.PruferStrasseEdit, "Strasse"}, {&prefs.PruferPLZOrtEdit, "Ort"},
+        {&prefs.PruferTelefonEdit, "Tel"},     {&prefs.PruferFAxEdit, "Fax"},
         {&prefs.PruferemailEdit, "Email"}};
     for (const auto &[field, key] : userKeys)
         field->setText(user.value(QStringLiteral("User"), QString::fromLatin1(key)));
-    prefs.SachvertaendigeStelleCheckBox.setChecked(user.intValue(QStringLiteral("User"), QStringLiteral("SachverständigeStelle"), 0) != 0);
+    prefs.SachvertaendigeStelleCheckBox.setChecked(
+        user.intValue(QStringLiteral("User"), QStringLiteral("SachverständigeStelle"), 0) != 0);
     const int look = user.intValue(QStringLiteral("Einstellungen"), QStringLiteral("Hintergrundbild"), 5);
     if (look >= 0 && look < static_cast<int>(prefs.FileListBox1.items().size())) {
         prefs.FileListBox1.setIndex(look);
@@ -167,8 +180,9 @@ void TForm1::FormShow()
     }
     const char *deadlineDefaults[] = {"1 Monat", "3 Monate", "6 Monate", "max. 5 Jahre"};
     for (int i = 0; i < 4; ++i)
-        ctx.DeadlineText[i] = user.value(QStringLiteral("Befristung"), QStringLiteral("Frist%1").arg(i + 1),
-                                         writeErrors.isEmpty() ? QString() : QString::fromUtf8(deadlineDefaults[i]));
+        ctx.DeadlineText[i] =
+            user.value(QStringLiteral("Befristung"), QStringLiteral("Frist%1").arg(i + 1),
+                       writeErrors.isEmpty() ? QString() : QString::fromUtf8(deadlineDefaults[i]));
 
     // 17. Sketch locations of older installations.
     if (settings::migrateSketchLocations(user)) {
@@ -195,7 +209,8 @@ void TForm1::FormShow()
     editor.sButton1.setCaption(ctx.TemplateName[0]);
     editor.sButton2.setCaption(ctx.TemplateName[1]);
     editor.sButton3.setCaption(ctx.TemplateName[2]);
-    report.ComboBox3.setItems({Label28.caption(), QStringLiteral("nach Mängelbeseitigung"), QStringLiteral("nach Sanierung")});
+    report.ComboBox3.setItems(
+        {Label28.caption(), QStringLiteral("nach Mängelbeseitigung"), QStringLiteral("nach Sanierung")});
     report.ComboBox3.setIndex(0);
 
     // 20-21. Templates.
@@ -214,22 +229,26 @@ void TForm1::FormShow()
     templates::refreshSketchFolderTemplate(
         a, QStringLiteral("Betriebstagebuch_FA.docx"),
         QStringLiteral("Die MS Word-Vorlage \"Betriebstagebuch\" wurde Ihren Vorlagen hinzugefügt!"),
-        QStringLiteral("Eine aktualisierte Version des Betriebstagebuches ist verfügbar.\n\rMöchten Sie die \"alte\" Vorlage nun überschreiben? "));
+        QStringLiteral("Eine aktualisierte Version des Betriebstagebuches ist verfügbar.\n\rMöchten Sie die "
+                       "\"alte\" Vorlage nun überschreiben? "));
     templates::refreshSketchFolderTemplate(
         a, QStringLiteral("Fotodokumentation.docx"),
         QStringLiteral("Die MS Word-Vorlage \"Fotodokumentation\" wurde Ihren Vorlagen hinzugefügt!"),
-        QStringLiteral("Eine aktualisierte Version der Fotodokumentation ist verfügbar.\n\rMöchten Sie die \"alte\" Vorlage nun überschreiben? "));
+        QStringLiteral("Eine aktualisierte Version der Fotodokumentation ist verfügbar.\n\rMöchten Sie die "
+                       "\"alte\" Vorlage nun überschreiben? "));
 
     // 24. Product documents and the separator database; existing copies stay.
     std::error_code ec;
     const QString productDocs = joinPath(documents, QStringLiteral("Veltrion/FAUnterlagen"));
     if (!QFileInfo::exists(productDocs))
-        std::filesystem::copy(joinPath(ctx.ProgramFolder, QStringLiteral("Anlagen/FAUnterlagen")).toStdString(),
-                              productDocs.toStdString(), std::filesystem::copy_options::recursive, ec);
+        std::filesystem::copy(
+            joinPath(ctx.ProgramFolder, QStringLiteral("Anlagen/FAUnterlagen")).toStdString(),
+            productDocs.toStdString(), std::filesystem::copy_options::recursive, ec);
     const QString database = joinPath(documents, QStringLiteral("Veltrion/AbscheiderFA.db"));
     if (!QFileInfo::exists(database))
-        std::filesystem::copy_file(joinPath(ctx.ProgramFolder, QStringLiteral("Anlagen/AbscheiderFA.db")).toStdString(),
-                                   database.toStdString(), ec);
+        std::filesystem::copy_file(
+            joinPath(ctx.ProgramFolder, QStringLiteral("Anlagen/AbscheiderFA.db")).toStdString(),
+            database.toStdString(), ec);
 
     // 25. Template editor's file list.
     editor.JvFileListBox1.setItems(QDir(joinPath(ctx.TemplatesFolder, QStringLiteral("SkizzenFA")))

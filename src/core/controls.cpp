@@ -8,7 +8,10 @@ namespace core {
 // ---- Control
 
 Control::Control(Form *owner, QString name, ControlKind kind, int defaultColor)
-    : m_form(owner), m_name(std::move(name)), m_kind(kind), m_color(defaultColor)
+    : m_form(owner)
+    , m_name(std::move(name))
+    , m_kind(kind)
+    , m_color(defaultColor)
 {
     owner->registerControl(this);
 }
@@ -62,13 +65,12 @@ void Control::userAction(const Handler &handler) const
 
 TextField::TextField(Form *owner, QString name, QString text)
     : TextField(owner, std::move(name), std::move(text), ControlKind::TextField)
-{
-}
+{}
 
 TextField::TextField(Form *owner, QString name, QString text, ControlKind kind)
-    : Control(owner, std::move(name), kind, Colors::Window), m_text(std::move(text))
-{
-}
+    : Control(owner, std::move(name), kind, Colors::Window)
+    , m_text(std::move(text))
+{}
 
 void TextField::setText(const QString &text)
 {
@@ -99,8 +101,7 @@ bool TextField::userSetText(const QString &text)
 
 CheckedTextField::CheckedTextField(Form *owner, QString name, QString text)
     : TextField(owner, std::move(name), std::move(text), ControlKind::CheckedTextField)
-{
-}
+{}
 
 void CheckedTextField::setChecked(bool on)
 {
@@ -122,9 +123,9 @@ bool CheckedTextField::userCheck(bool on)
 // ---- Memo
 
 Memo::Memo(Form *owner, QString name, QString text)
-    : Control(owner, std::move(name), ControlKind::Memo, Colors::Window), m_text(std::move(text))
-{
-}
+    : Control(owner, std::move(name), ControlKind::Memo, Colors::Window)
+    , m_text(std::move(text))
+{}
 
 QStringList Memo::lines() const
 {
@@ -169,10 +170,10 @@ bool Memo::userSetText(const QString &text)
 // ---- ChoiceList
 
 ChoiceList::ChoiceList(Form *owner, QString name, QStringList items, bool editable)
-    : Control(owner, std::move(name), ControlKind::ChoiceList, Colors::Window), m_items(std::move(items)),
-      m_editable(editable)
-{
-}
+    : Control(owner, std::move(name), ControlKind::ChoiceList, Colors::Window)
+    , m_items(std::move(items))
+    , m_editable(editable)
+{}
 
 void ChoiceList::setItems(const QStringList &items)
 {
@@ -252,10 +253,10 @@ void ChoiceList::dropDown() const
 // ---- CheckBox
 
 CheckBox::CheckBox(Form *owner, QString name, QString caption, bool checked)
-    : Control(owner, std::move(name), ControlKind::CheckBox, Colors::BtnFace), m_caption(std::move(caption)),
-      m_checked(checked)
-{
-}
+    : Control(owner, std::move(name), ControlKind::CheckBox, Colors::BtnFace)
+    , m_caption(std::move(caption))
+    , m_checked(checked)
+{}
 
 void CheckBox::setCaption(const QString &caption)
 {
@@ -288,10 +289,11 @@ bool CheckBox::userCheck(bool on)
 // ---- OptionButton
 
 OptionButton::OptionButton(Form *owner, QString name, QString group, QString caption, bool checked)
-    : Control(owner, std::move(name), ControlKind::OptionButton, Colors::BtnFace), m_group(std::move(group)),
-      m_caption(std::move(caption)), m_checked(checked)
-{
-}
+    : Control(owner, std::move(name), ControlKind::OptionButton, Colors::BtnFace)
+    , m_group(std::move(group))
+    , m_caption(std::move(caption))
+    , m_checked(checked)
+{}
 
 void OptionButton::setChecked(bool on)
 {
@@ -323,8 +325,7 @@ bool OptionButton::userCheck(bool on)
 
 DatePicker::DatePicker(Form *owner, QString name)
     : Control(owner, std::move(name), ControlKind::DatePicker, Colors::Window)
-{
-}
+{}
 
 void DatePicker::setDate(const QDate &date)
 {
@@ -365,9 +366,9 @@ bool DatePicker::userSetText(const QString &text)
 // ---- Label, Button, MenuItem, Panel, Page, PageControl, ListBox, Image
 
 Label::Label(Form *owner, QString name, QString caption)
-    : Control(owner, std::move(name), ControlKind::Label, Colors::WindowText), m_caption(std::move(caption))
-{
-}
+    : Control(owner, std::move(name), ControlKind::Label, Colors::WindowText)
+    , m_caption(std::move(caption))
+{}
 
 void Label::setCaption(const QString &caption)
 {
@@ -378,9 +379,9 @@ void Label::setCaption(const QString &caption)
 }
 
 Button::Button(Form *owner, QString name, QString caption, ControlKind kind)
-    : Control(owner, std::move(name), kind, Colors::BtnFace), m_caption(std::move(caption))
-{
-}
+    : Control(owner, std::move(name), kind, Colors::BtnFace)
+    , m_caption(std::move(caption))
+{}
 
 void Button::setCaption(const QString &caption)
 {
@@ -415,15 +416,15 @@ bool Button::userClick()
 }
 
 MenuItem::MenuItem(Form *owner, QString name, QString caption, MenuItem *parent, bool separatorBefore)
-    : Button(owner, std::move(name), std::move(caption), ControlKind::MenuItem), m_parent(parent),
-      m_separatorBefore(separatorBefore)
-{
-}
+    : Button(owner, std::move(name), std::move(caption), ControlKind::MenuItem)
+    , m_parent(parent)
+    , m_separatorBefore(separatorBefore)
+{}
 
 Panel::Panel(Form *owner, QString name, QString caption)
-    : Control(owner, std::move(name), ControlKind::Panel, Colors::BtnFace), m_caption(std::move(caption))
-{
-}
+    : Control(owner, std::move(name), ControlKind::Panel, Colors::BtnFace)
+    , m_caption(std::move(caption))
+{}
 
 void Panel::setCaption(const QString &caption)
 {
@@ -442,18 +443,19 @@ void Panel::setLeft(int left)
 }
 
 Page::Page(Form *owner, QString name, QString caption)
-    : Control(owner, std::move(name), ControlKind::Page, Colors::BtnFace), m_caption(std::move(caption))
-{
-}
+    : Control(owner, std::move(name), ControlKind::Page, Colors::BtnFace)
+    , m_caption(std::move(caption))
+{}
 
 PageControl::PageControl(Form *owner, QString name, std::vector<Page *> pages)
-    : Control(owner, std::move(name), ControlKind::PageControl, Colors::BtnFace), m_pages(std::move(pages))
-{
-}
+    : Control(owner, std::move(name), ControlKind::PageControl, Colors::BtnFace)
+    , m_pages(std::move(pages))
+{}
 
 QString PageControl::text() const
 {
-    return m_active >= 0 && m_active < static_cast<int>(m_pages.size()) ? m_pages[m_active]->name() : QString();
+    return m_active >= 0 && m_active < static_cast<int>(m_pages.size()) ? m_pages[m_active]->name()
+                                                                        : QString();
 }
 
 void PageControl::setActivePage(int index)
@@ -466,8 +468,8 @@ void PageControl::setActivePage(int index)
 
 bool PageControl::userSelect(int index)
 {
-    if (!enabled() || index < 0 || index >= static_cast<int>(m_pages.size()) || !m_pages[index]->visible()
-        || !m_pages[index]->enabled())
+    if (!enabled() || index < 0 || index >= static_cast<int>(m_pages.size()) || !m_pages[index]->visible() ||
+        !m_pages[index]->enabled())
         return false;
     if (index != m_active) {
         setActivePage(index);
@@ -477,9 +479,9 @@ bool PageControl::userSelect(int index)
 }
 
 ListBox::ListBox(Form *owner, QString name, QStringList items)
-    : Control(owner, std::move(name), ControlKind::ListBox, Colors::Window), m_items(std::move(items))
-{
-}
+    : Control(owner, std::move(name), ControlKind::ListBox, Colors::Window)
+    , m_items(std::move(items))
+{}
 
 void ListBox::setItems(const QStringList &items)
 {
@@ -512,7 +514,9 @@ bool ListBox::userSelect(int index)
     return true;
 }
 
-Image::Image(Form *owner, QString name) : Control(owner, std::move(name), ControlKind::Image, Colors::BtnFace) {}
+Image::Image(Form *owner, QString name)
+    : Control(owner, std::move(name), ControlKind::Image, Colors::BtnFace)
+{}
 
 void Image::setImage(const QImage &image)
 {

@@ -30,8 +30,21 @@ inline constexpr int LightGreen = 12639424;
 } // namespace Colors
 
 enum class ControlKind {
-    TextField, Memo, ChoiceList, CheckBox, OptionButton, DatePicker,
-    Label, Button, MenuItem, Panel, PageControl, Page, ListBox, Image, CheckedTextField
+    TextField,
+    Memo,
+    ChoiceList,
+    CheckBox,
+    OptionButton,
+    DatePicker,
+    Label,
+    Button,
+    MenuItem,
+    Panel,
+    PageControl,
+    Page,
+    ListBox,
+    Image,
+    CheckedTextField
 };
 
 class Control {
@@ -94,6 +107,7 @@ private:
 class TextField : public Control {
 public:
     TextField(Form *owner, QString name, QString text = {});
+
 protected:
     TextField(Form *owner, QString name, QString text, ControlKind kind);
 
@@ -176,8 +190,8 @@ public:
 
     int index() const override { return m_index; }
     QString text() const override { return m_text; }
-    void setIndex(int index);            // runs nothing
-    void setText(const QString &text);   // editable lists; runs onChange when the text differs
+    void setIndex(int index);          // runs nothing
+    void setText(const QString &text); // editable lists; runs onChange when the text differs
 
     bool userSelect(int index) override; // runs onClick, then onChange
     bool userSetText(const QString &text) override;
@@ -290,7 +304,8 @@ private:
 // A menu entry; top-level menus have no parent, a separator line may precede an entry.
 class MenuItem : public Button {
 public:
-    MenuItem(Form *owner, QString name, QString caption, MenuItem *parent = nullptr, bool separatorBefore = false);
+    MenuItem(Form *owner, QString name, QString caption, MenuItem *parent = nullptr,
+             bool separatorBefore = false);
     MenuItem *parent() const { return m_parent; }
     bool separatorBefore() const { return m_separatorBefore; }
 

@@ -5,9 +5,10 @@
 namespace core {
 
 Form::Form(Ui &ui, QString className, QString caption)
-    : m_ui(ui), m_className(std::move(className)), m_caption(std::move(caption))
-{
-}
+    : m_ui(ui)
+    , m_className(std::move(className))
+    , m_caption(std::move(caption))
+{}
 
 void Form::setCaption(const QString &caption)
 {

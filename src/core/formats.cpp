@@ -8,7 +8,9 @@
 
 namespace core {
 
-ConversionError::ConversionError(const QString &message) : std::runtime_error(message.toStdString()) {}
+ConversionError::ConversionError(const QString &message)
+    : std::runtime_error(message.toStdString())
+{}
 
 QString formatDate(const QDate &date)
 {

@@ -22,9 +22,9 @@ public:
 inline constexpr char16_t DecimalSeparator = u',';
 inline constexpr char16_t ThousandsSeparator = u'.';
 
-QString formatDate(const QDate &date);                      // "dd.MM.yyyy"
-std::optional<QDate> parseDate(const QString &text);        // strict "dd.MM.yyyy"
-QDate addMonthsClipped(const QDate &date, int months);      // day clipped to the month's end
+QString formatDate(const QDate &date);                 // "dd.MM.yyyy"
+std::optional<QDate> parseDate(const QString &text);   // strict "dd.MM.yyyy"
+QDate addMonthsClipped(const QDate &date, int months); // day clipped to the month's end
 
 // Fixed notation with exactly `digits` decimals after rounding to `precision`
 // significant digits; exponent notation when more than `precision` digits stand

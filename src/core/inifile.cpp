@@ -12,7 +12,7 @@ namespace {
 bool isSectionHeader(const QString &line, QString *name = nullptr)
 {
     const QString t = line.trimmed();
-    if (!t.startsWith(u'[') )
+    if (!t.startsWith(u'['))
         return false;
     const int close = t.indexOf(u']');
     if (close < 0)
@@ -25,14 +25,16 @@ bool isSectionHeader(const QString &line, QString *name = nullptr)
 QString unquote(QString value)
 {
     value = value.trimmed();
-    if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') && value.back() == value.front())
+    if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') &&
+        value.back() == value.front())
         return value.mid(1, value.size() - 2);
     return value;
 }
 
 } // namespace
 
-IniFile::IniFile(QString path) : m_path(std::move(path))
+IniFile::IniFile(QString path)
+    : m_path(std::move(path))
 {
     reload();
 }
@@ -132,8 +134,10 @@ WriteResult IniFile::save() const
     QChar bad;
     const auto bytes = cp1252::encode(text, &bad);
     if (!bytes) {
-        return {false, QStringLiteral("Das Zeichen \"%1\" kann in der Einstellungsdatei \"%2\" nicht gespeichert werden.")
-                           .arg(bad, m_path)};
+        return {false,
+                QStringLiteral(
+                    "Das Zeichen \"%1\" kann in der Einstellungsdatei \"%2\" nicht gespeichert werden.")
+                    .arg(bad, m_path)};
     }
     return writeFileAtomically(m_path, *bytes);
 }

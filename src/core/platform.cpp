@@ -32,7 +32,8 @@ QString homeRelative(const char *variable, const QString &fallback)
 QString specialFolder(int csidl)
 {
     switch (csidl) {
-    case CsidlAppData: return withoutTrailingSeparator(homeRelative("XDG_CONFIG_HOME", QStringLiteral(".config")));
+    case CsidlAppData:
+        return withoutTrailingSeparator(homeRelative("XDG_CONFIG_HOME", QStringLiteral(".config")));
     case CsidlCommonAppData:
         return withoutTrailingSeparator(homeRelative("XDG_DATA_HOME", QStringLiteral(".local/share")));
     case CsidlCommonDocuments:
@@ -73,8 +74,8 @@ QString osName(const VersionRecord &v)
 
 bool isSupported(const QString &name)
 {
-    static const QStringList supported = {QStringLiteral("WinXP"),     QStringLiteral("WinVista"),
-                                          QStringLiteral("Win7"),      QStringLiteral("Windows 8"),
+    static const QStringList supported = {QStringLiteral("WinXP"),       QStringLiteral("WinVista"),
+                                          QStringLiteral("Win7"),        QStringLiteral("Windows 8"),
                                           QStringLiteral("Windows 8.1"), QStringLiteral("Windows 10")};
     return supported.contains(name);
 }
@@ -93,7 +94,8 @@ QString programFolder()
 {
     QString folder = qEnvironmentVariable("SEPIRO_PROGRAM_FOLDER");
     if (folder.isEmpty()) {
-        const QString appDir = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
+        const QString appDir =
+            QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
         folder = QDir::cleanPath(appDir + QStringLiteral("/../share/sepiro4040"));
     }
     return folder.endsWith(u'/') ? folder : folder + u'/';
@@ -112,9 +114,10 @@ bool pdfViewAvailable()
 bool docxHandlerAvailable()
 {
     QProcess xdgMime;
-    xdgMime.start(QStringLiteral("xdg-mime"),
-                  {QStringLiteral("query"), QStringLiteral("default"),
-                   QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.document")});
+    xdgMime.start(
+        QStringLiteral("xdg-mime"),
+        {QStringLiteral("query"), QStringLiteral("default"),
+         QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.document")});
     if (!xdgMime.waitForFinished(2000) || xdgMime.exitCode() != 0)
         return false;
     return !xdgMime.readAllStandardOutput().trimmed().isEmpty();

@@ -16,7 +16,8 @@ class Ui {
 public:
     virtual ~Ui() = default;
 
-    virtual void message(const QString &text, const QString &caption = {}, MessageKind kind = MessageKind::Plain) = 0;
+    virtual void message(const QString &text, const QString &caption = {},
+                         MessageKind kind = MessageKind::Plain) = 0;
     virtual Answer question(const QString &text, const QString &caption, Buttons buttons,
                             MessageKind kind = MessageKind::Confirmation) = 0;
 
@@ -46,7 +47,11 @@ public:
 // Sets the wait cursor for its lifetime, so every return path restores it.
 class WaitCursor {
 public:
-    explicit WaitCursor(Ui &ui) : m_ui(ui) { m_ui.setWaitCursor(true); }
+    explicit WaitCursor(Ui &ui)
+        : m_ui(ui)
+    {
+        m_ui.setWaitCursor(true);
+    }
     ~WaitCursor() { m_ui.setWaitCursor(false); }
     WaitCursor(const WaitCursor &) = delete;
     WaitCursor &operator=(const WaitCursor &) = delete;

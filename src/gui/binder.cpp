@@ -29,9 +29,9 @@ QColor delphiColor(int value)
 QIcon buttonImage(int index)
 {
     static const QStyle::StandardPixmap pictures[] = {
-        QStyle::SP_FileDialogDetailedView, QStyle::SP_BrowserReload,  QStyle::SP_ComputerIcon,
-        QStyle::SP_FileDialogInfoView,     QStyle::SP_DriveHDIcon,    QStyle::SP_DriveFDIcon,
-        QStyle::SP_FileDialogContentsView, QStyle::SP_DirIcon,        QStyle::SP_FileIcon,
+        QStyle::SP_FileDialogDetailedView, QStyle::SP_BrowserReload, QStyle::SP_ComputerIcon,
+        QStyle::SP_FileDialogInfoView,     QStyle::SP_DriveHDIcon,   QStyle::SP_DriveFDIcon,
+        QStyle::SP_FileDialogContentsView, QStyle::SP_DirIcon,       QStyle::SP_FileIcon,
         QStyle::SP_DialogYesButton,        QStyle::SP_DriveNetIcon};
     if (index < 0 || index >= static_cast<int>(std::size(pictures)))
         return {};
@@ -72,7 +72,10 @@ template <class W> void observe(core::Control &c, W *w, std::function<void(W *)>
 // Tells the text field when the user enters and leaves it.
 class FocusReporter : public QObject {
 public:
-    FocusReporter(core::TextField &field, QObject *parent) : QObject(parent), m_field(field) {}
+    FocusReporter(core::TextField &field, QObject *parent)
+        : QObject(parent)
+        , m_field(field)
+    {}
     bool eventFilter(QObject *, QEvent *event) override
     {
         if (event->type() == QEvent::FocusIn)
@@ -113,7 +116,8 @@ QWidget *makeCheckedEdit(core::CheckedTextField &field, QWidget *parent)
     layout->addWidget(edit, 1);
     edit->installEventFilter(new FocusReporter(field, edit));
     QObject::connect(check, &QCheckBox::clicked, check, [&field](bool on) { field.userCheck(on); });
-    QObject::connect(edit, &QLineEdit::textEdited, edit, [&field](const QString &text) { field.userType(text); });
+    QObject::connect(edit, &QLineEdit::textEdited, edit,
+                     [&field](const QString &text) { field.userType(text); });
     observe<QWidget>(field, box, [&field, check, edit](QWidget *b) {
         check->setChecked(field.checked());
         if (edit->text() != field.text())
@@ -187,7 +191,8 @@ QWidget *makeChoice(core::ChoiceList &list, QWidget *parent)
             c->setEditText(list.text());
         paintCommon(c, list, QPalette::Button);
         if (delphiColor(list.color()).isValid())
-            c->setStyleSheet(QStringLiteral("QComboBox { background-color: %1; }").arg(delphiColor(list.color()).name()));
+            c->setStyleSheet(
+                QStringLiteral("QComboBox { background-color: %1; }").arg(delphiColor(list.color()).name()));
         else
             c->setStyleSheet(QString());
         *updating = false;
@@ -264,7 +269,8 @@ QWidget *makeWidget(core::Control &control, QWidget *parent)
             l->setEnabled(label.enabled());
             QPalette palette = l->palette();
             const QColor color = delphiColor(label.color());
-            palette.setColor(QPalette::WindowText, color.isValid() ? color : QApplication::palette().color(QPalette::WindowText));
+            palette.setColor(QPalette::WindowText,
+                             color.isValid() ? color : QApplication::palette().color(QPalette::WindowText));
             l->setPalette(palette);
         });
         return w;
@@ -287,7 +293,8 @@ QWidget *makeWidget(core::Control &control, QWidget *parent)
     case K::ListBox: {
         auto &list = static_cast<core::ListBox &>(control);
         auto *w = new QListWidget(parent);
-        QObject::connect(w, &QListWidget::itemClicked, w, [&list, w](QListWidgetItem *item) { list.userSelect(w->row(item)); });
+        QObject::connect(w, &QListWidget::itemClicked, w,
+                         [&list, w](QListWidgetItem *item) { list.userSelect(w->row(item)); });
         observe<QListWidget>(list, w, [&list](QListWidget *l) {
             QStringList current;
             for (int i = 0; i < l->count(); ++i)
@@ -311,7 +318,8 @@ QWidget *makeWidget(core::Control &control, QWidget *parent)
             if (image.image().isNull())
                 l->setText(QStringLiteral("Kein Foto"));
             else
-                l->setPixmap(QPixmap::fromImage(image.image()).scaled(l->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+                l->setPixmap(QPixmap::fromImage(image.image())
+                                 .scaled(l->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
             l->setVisible(image.visible());
         });
         return w;

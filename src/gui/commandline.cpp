@@ -4,8 +4,8 @@
 #include "app/form1.h"
 #include "app/scriptdriver.h"
 #include "core/platform.h"
-#include "documents/fill.h"
 #include "core/scriptedui.h"
+#include "documents/fill.h"
 #include "gui/formview.h"
 #include "gui/mainwindow.h"
 #include "gui/qtui.h"
@@ -157,8 +157,10 @@ int runCommandLine(int argc, char **argv)
         std::fprintf(stderr, "Unbekannte Option \"%s\".\n\n%s", option.toLocal8Bit().constData(), Usage);
         return 2;
     }
-    if ((option == u"--screenshot" && args.size() != 3 && args.size() != 4) || (option == u"--run-script" && args.size() != 2)) {
-        std::fprintf(stderr, "Falsche Anzahl von Argumenten für %s.\n\n%s", option.toLocal8Bit().constData(), Usage);
+    if ((option == u"--screenshot" && args.size() != 3 && args.size() != 4) ||
+        (option == u"--run-script" && args.size() != 2)) {
+        std::fprintf(stderr, "Falsche Anzahl von Argumenten für %s.\n\n%s", option.toLocal8Bit().constData(),
+                     Usage);
         return 2;
     }
     if (option == u"--run-script" || !hasDisplay())
@@ -175,7 +177,8 @@ int runCommandLine(int argc, char **argv)
         const QStringList wh = args.value(3, QStringLiteral("1366x768")).split(u'x');
         const QSize size(wh.value(0).toInt(), wh.value(1).toInt());
         if (!size.isValid() || size.width() < 320 || size.height() < 240) {
-            std::fprintf(stderr, "Ungültige Bildgröße \"%s\" (Beispiel: 1920x1080).\n", args[3].toLocal8Bit().constData());
+            std::fprintf(stderr, "Ungültige Bildgröße \"%s\" (Beispiel: 1920x1080).\n",
+                         args[3].toLocal8Bit().constData());
             return 2;
         }
         return screenshot(args[1], args[2], size);

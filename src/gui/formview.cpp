@@ -112,7 +112,9 @@ void fillGeneric(core::Form &form, QWidget *host)
             continue;
         }
         const int row = grid->rowCount();
-        const QString label = c->label().isEmpty() && c->kind() != K::Label && c->kind() != K::CheckBox ? c->name() : c->label();
+        const QString label = c->label().isEmpty() && c->kind() != K::Label && c->kind() != K::CheckBox
+                                  ? c->name()
+                                  : c->label();
         if (!label.isEmpty())
             grid->addWidget(new QLabel(label, inner), row, 0);
         grid->addWidget(widgetOf(*c, inner), row, 1);
@@ -126,7 +128,9 @@ void fillGeneric(core::Form &form, QWidget *host)
     outer->addLayout(buttons);
 }
 
-FormDialog::FormDialog(core::Form &form, QWidget *parent) : QDialog(parent), m_form(form)
+FormDialog::FormDialog(core::Form &form, QWidget *parent)
+    : QDialog(parent)
+    , m_form(form)
 {
     setWindowTitle(form.caption());
     form.setCaptionObserver([this] { setWindowTitle(m_form.caption()); });

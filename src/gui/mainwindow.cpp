@@ -40,7 +40,9 @@ QWidget *iconButton(core::Button &button, QStyle::StandardPixmap icon, QWidget *
 
 } // namespace
 
-MainWindow::MainWindow(app::App &app) : m_app(app), m_form(app.form1())
+MainWindow::MainWindow(app::App &app)
+    : m_app(app)
+    , m_form(app.form1())
 {
     setWindowTitle(m_form.caption());
     m_form.setCaptionObserver([this] { setWindowTitle(m_form.caption()); });
@@ -70,9 +72,11 @@ void MainWindow::buildMenu()
         if (c->kind() != core::ControlKind::MenuItem)
             continue;
         auto *item = static_cast<core::MenuItem *>(c);
-        const bool hasChildren = std::any_of(m_form.controls().begin(), m_form.controls().end(), [item](core::Control *o) {
-            return o->kind() == core::ControlKind::MenuItem && static_cast<core::MenuItem *>(o)->parent() == item;
-        });
+        const bool hasChildren =
+            std::any_of(m_form.controls().begin(), m_form.controls().end(), [item](core::Control *o) {
+                return o->kind() == core::ControlKind::MenuItem &&
+                       static_cast<core::MenuItem *>(o)->parent() == item;
+            });
         if (!item->parent()) {
             menus.insert(item, menuBar()->addMenu(item->caption()));
             continue;
@@ -93,8 +97,9 @@ void MainWindow::buildButtonBar()
     bar->setMovable(false);
     bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     bar->setIconSize(QSize(22, 22));
-    for (core::Button *b : {&m_form.sButton1, &m_form.sButton2, &m_form.sButton3, &m_form.sButton4, &m_form.sButton5,
-                            &m_form.sButton6, &m_form.sButton7, &m_form.sButton8, &m_form.sButton9, &m_form.sButton10}) {
+    for (core::Button *b :
+         {&m_form.sButton1, &m_form.sButton2, &m_form.sButton3, &m_form.sButton4, &m_form.sButton5,
+          &m_form.sButton6, &m_form.sButton7, &m_form.sButton8, &m_form.sButton9, &m_form.sButton10}) {
         auto *w = static_cast<QPushButton *>(makeWidget(*b, bar));
         w->setFlat(true);
         w->setIconSize(QSize(22, 22));
@@ -114,10 +119,11 @@ QWidget *MainWindow::buildHeader()
 
     auto *client = group(QStringLiteral("Auftraggeber"), host);
     auto *cg = new QGridLayout(client);
-    addRows(cg, f, {QStringLiteral("AuftraggeberFirmaEdit"), QStringLiteral("AuftraggeberAnsprechpartnerEdit"),
-                    QStringLiteral("AuftraggeberStrasseEdit"), QStringLiteral("AuftraggeberPLZEdit"),
-                    QStringLiteral("AuftraggeberOrtEdit"), QStringLiteral("AuftraggeberTelefonEdit"),
-                    QStringLiteral("PrüfunganwesendEdit")},
+    addRows(cg, f,
+            {QStringLiteral("AuftraggeberFirmaEdit"), QStringLiteral("AuftraggeberAnsprechpartnerEdit"),
+             QStringLiteral("AuftraggeberStrasseEdit"), QStringLiteral("AuftraggeberPLZEdit"),
+             QStringLiteral("AuftraggeberOrtEdit"), QStringLiteral("AuftraggeberTelefonEdit"),
+             QStringLiteral("PrüfunganwesendEdit")},
             client);
     auto *clientButtons = new QHBoxLayout;
     clientButtons->addStretch(1);
@@ -125,11 +131,13 @@ QWidget *MainWindow::buildHeader()
     clientButtons->addWidget(iconButton(f.Button2, QStyle::SP_FileDialogContentsView, client));
     cg->addLayout(clientButtons, cg->rowCount(), 0, 1, 2);
 
-    auto *op = group(QStringLiteral("Angaben zum Betreiber  (im Fall dieser v. Auftraggeber abweicht)"), host);
+    auto *op =
+        group(QStringLiteral("Angaben zum Betreiber  (im Fall dieser v. Auftraggeber abweicht)"), host);
     auto *og = new QGridLayout(op);
-    addRows(og, f, {QStringLiteral("BetreiberFirmaEdit"), QStringLiteral("BetreiberAnsprechpartnerEdit"),
-                    QStringLiteral("BetreiberStrasseEdit"), QStringLiteral("BetreiberPLZEdit"),
-                    QStringLiteral("BetreiberOrtEdit"), QStringLiteral("BetreiberTelefonEdit")},
+    addRows(og, f,
+            {QStringLiteral("BetreiberFirmaEdit"), QStringLiteral("BetreiberAnsprechpartnerEdit"),
+             QStringLiteral("BetreiberStrasseEdit"), QStringLiteral("BetreiberPLZEdit"),
+             QStringLiteral("BetreiberOrtEdit"), QStringLiteral("BetreiberTelefonEdit")},
             op);
     auto *opButtons = new QHBoxLayout;
     opButtons->addStretch(1);
@@ -138,19 +146,25 @@ QWidget *MainWindow::buildHeader()
 
     auto *place = group(QStringLiteral("Anlagenstandort und Prüfdatum"), host);
     auto *pg = new QGridLayout(place);
-    addRows(pg, f, {QStringLiteral("DatumEdit"), QStringLiteral("Standortedit"), QStringLiteral("Berichtnummeredit")}, place);
+    addRows(
+        pg, f,
+        {QStringLiteral("DatumEdit"), QStringLiteral("Standortedit"), QStringLiteral("Berichtnummeredit")},
+        place);
     pg->addWidget(iconButton(f.Button5, QStyle::SP_FileDialogNewFolder, place), 1, 2);
 
     auto *order = group(f.PruefauftragPanel.caption(), host);
     auto *orderLayout = new QVBoxLayout(order);
-    for (core::Control *c : {static_cast<core::Control *>(&f.TechnischePruefungCheckBox), static_cast<core::Control *>(&f.OrdnungspruefungCheckBox),
+    for (core::Control *c : {static_cast<core::Control *>(&f.TechnischePruefungCheckBox),
+                             static_cast<core::Control *>(&f.OrdnungspruefungCheckBox),
                              static_cast<core::Control *>(&f.TeilpruefungCheckBox)})
         orderLayout->addWidget(makeWidget(*c, order));
 
     auto *rules = group(f.VorschriftPanel.caption(), host);
     auto *rulesLayout = new QVBoxLayout(rules);
-    for (core::Control *c : {static_cast<core::Control *>(&f.Vorschrift100), static_cast<core::Control *>(&f.Vorschrift1610),
-                             static_cast<core::Control *>(&f.VorschriftM143), static_cast<core::Control *>(&f.VorschriftSonstige)})
+    for (core::Control *c :
+         {static_cast<core::Control *>(&f.Vorschrift100), static_cast<core::Control *>(&f.Vorschrift1610),
+          static_cast<core::Control *>(&f.VorschriftM143),
+          static_cast<core::Control *>(&f.VorschriftSonstige)})
         rulesLayout->addWidget(makeWidget(*c, rules));
 
     auto *reason = group(f.PruefanlassPanel.caption(), host);
@@ -200,9 +214,14 @@ QWidget *MainWindow::buildOverview()
     layout->addWidget(title);
 
     const std::vector<std::vector<core::Label *>> areas = {
-        {&f.Label1, &f.Label2},   {&f.Label4, &f.Label5},   {&f.Label7, &f.Label8},
-        {&f.Label10, &f.Label11}, {&f.Label13, &f.Label14, &f.Label15}, {&f.Label17, &f.Label18, &f.Label19},
-        {&f.Label21, &f.Label22, &f.Label23, &f.Label24, &f.Label25},   {&f.Label31, &f.Label32}};
+        {&f.Label1, &f.Label2},
+        {&f.Label4, &f.Label5},
+        {&f.Label7, &f.Label8},
+        {&f.Label10, &f.Label11},
+        {&f.Label13, &f.Label14, &f.Label15},
+        {&f.Label17, &f.Label18, &f.Label19},
+        {&f.Label21, &f.Label22, &f.Label23, &f.Label24, &f.Label25},
+        {&f.Label31, &f.Label32}};
     for (const auto &area : areas) {
         auto *line = new QFrame(panel);
         line->setFrameShape(QFrame::HLine);

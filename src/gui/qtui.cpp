@@ -2,11 +2,11 @@
 
 #include "gui/formview.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QEventLoop>
 #include <QFileDialog>
-#include <QAbstractButton>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QTimer>
@@ -49,7 +49,8 @@ void QtUi::message(const QString &text, const QString &caption, core::MessageKin
     box.exec();
 }
 
-core::Answer QtUi::question(const QString &text, const QString &caption, core::Buttons buttons, core::MessageKind)
+core::Answer QtUi::question(const QString &text, const QString &caption, core::Buttons buttons,
+                            core::MessageKind)
 {
     QMessageBox box(parentWidget());
     box.setWindowTitle(caption.isEmpty() ? applicationTitle() : caption);
@@ -59,7 +60,9 @@ core::Answer QtUi::question(const QString &text, const QString &caption, core::B
     case core::Buttons::OK: box.setStandardButtons(QMessageBox::Ok); break;
     case core::Buttons::OKCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
     case core::Buttons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
-    case core::Buttons::YesNoCancel: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel); break;
+    case core::Buttons::YesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        break;
     }
     const std::pair<QMessageBox::StandardButton, const char *> german[] = {
         {QMessageBox::Yes, "Ja"}, {QMessageBox::No, "Nein"}, {QMessageBox::Cancel, "Abbrechen"}};
@@ -89,10 +92,12 @@ QString QtUi::openFileName(const QString &title, const QString &filter, const QS
     return QFileDialog::getOpenFileName(parentWidget(), title, folder, qtFilter(filter));
 }
 
-QString QtUi::saveFileName(const QString &title, const QString &filter, const QString &folder, bool confirmOverwrite)
+QString QtUi::saveFileName(const QString &title, const QString &filter, const QString &folder,
+                           bool confirmOverwrite)
 {
     return QFileDialog::getSaveFileName(parentWidget(), title, folder, qtFilter(filter), nullptr,
-                                        confirmOverwrite ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite);
+                                        confirmOverwrite ? QFileDialog::Options()
+                                                         : QFileDialog::DontConfirmOverwrite);
 }
 
 QString QtUi::folderName(const QString &title, const QString &folder)

@@ -39,7 +39,8 @@ TEST_F(MainWindow, KindOfBusinessSwitchesTheSizingPage)
 TEST_F(MainWindow, SizingNeedsTheKindOfBusiness)
 {
     f.sButton4.userClick();
-    EXPECT_EQ(ui.log(), QStringList{QStringLiteral("message: Bitte wählen Sie noch die art des Betriebes aus")});
+    EXPECT_EQ(ui.log(),
+              QStringList{QStringLiteral("message: Bitte wählen Sie noch die art des Betriebes aus")});
     f.BetreiberBetriebComboBox.userSelect(5);
     f.sButton4.userClick();
     EXPECT_EQ(ui.log().last(), QStringLiteral("show: TBemessungForm"));
@@ -121,7 +122,11 @@ TEST_F(MainWindow, ReportDialogProposesTheDeadlineFromTheHighestFrist)
     };
     const Case cases[] = {{[](Assessments &) {}, 0},
                           {[](Assessments &a) { a.Ordnungspruefung[2].Frist = 1; }, 2},
-                          {[](Assessments &a) { a.Wartung[8].Frist = 2; a.Dichtheit[0].Frist = 1; }, 4},
+                          {[](Assessments &a) {
+                               a.Wartung[8].Frist = 2;
+                               a.Dichtheit[0].Frist = 1;
+                           },
+                           4},
                           {[](Assessments &a) { a.Bemessungsfragen[1].Frist = 3; }, 5},
                           {[](Assessments &a) { a.Waschmittel[1].Frist = 4; }, 6}};
     for (const Case &c : cases) {

@@ -25,7 +25,10 @@ public:
 
     QString path(const QString &relative) const { return m_home.path() + u'/' + relative; }
     QString userFile() const { return path(QStringLiteral(".config/Veltrion/Sepyro-4040/Sepira4040.ini")); }
-    QString machineFile() const { return path(QStringLiteral(".local/share/Veltrion/ProductIDSepiro4040.ini")); }
+    QString machineFile() const
+    {
+        return path(QStringLiteral(".local/share/Veltrion/ProductIDSepiro4040.ini"));
+    }
 
     void write(const QString &file, const QByteArray &bytes) const
     {

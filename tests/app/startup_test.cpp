@@ -16,7 +16,8 @@ namespace {
 
 QByteArray fixture(const char *name, const QString &home)
 {
-    QByteArray bytes = StartEnv::read(QStringLiteral(SEPIRO_FIXTURES_DIR "/app/") + QString::fromLatin1(name));
+    QByteArray bytes =
+        StartEnv::read(QStringLiteral(SEPIRO_FIXTURES_DIR "/app/") + QString::fromLatin1(name));
     return bytes.replace("{HOME}", home.toUtf8());
 }
 
@@ -32,7 +33,8 @@ TEST(Startup, FirstStart_WritesDefaultFilesMigratesSketchesAndAsksForTheInspecto
     EXPECT_TRUE(user.value(QStringLiteral("SkizzenSpeicherorte"), QStringLiteral("HalsKonushalbAufsatz"))
                     .startsWith(QStringLiteral("SkizzenFA\\")));
     const core::IniFile machine(env.machineFile());
-    EXPECT_EQ(machine.value(QStringLiteral("WordVorlage"), QStringLiteral("Pfad")), app.ctx().TemplatesFolder);
+    EXPECT_EQ(machine.value(QStringLiteral("WordVorlage"), QStringLiteral("Pfad")),
+              app.ctx().TemplatesFolder);
     EXPECT_EQ(app.ctx().TemplatesFolder, env.path(QStringLiteral("Documents/Veltrion/Berichtsvorlagen")));
     EXPECT_EQ(machine.value(QStringLiteral("FotoPfad"), QStringLiteral("Pfad")),
               env.path(QStringLiteral("Documents/Veltrion/Sepyro-4040 Fotos")));
@@ -47,13 +49,16 @@ TEST(Startup, FirstStart_WritesDefaultFilesMigratesSketchesAndAsksForTheInspecto
 
 TEST(Startup, SketchLocationsAreMigratedOnlyFromTheOldFolderName)
 {
-    for (const auto &[deckel, migrated] : {std::pair{"Skizzen\\Deckel.doc", true}, std::pair{"Eigene\\Deckel.doc", false}}) {
+    for (const auto &[deckel, migrated] :
+         {std::pair{"Skizzen\\Deckel.doc", true}, std::pair{"Eigene\\Deckel.doc", false}}) {
         StartEnv env;
-        env.write(env.userFile(), QByteArray("[SkizzenSpeicherorte]\r\nDeckel=") + deckel + "\r\nHalsKonus=Skizzen\\HalsKonus.doc\r\n");
+        env.write(env.userFile(), QByteArray("[SkizzenSpeicherorte]\r\nDeckel=") + deckel +
+                                      "\r\nHalsKonus=Skizzen\\HalsKonus.doc\r\n");
         env.start();
         const core::IniFile user(env.userFile());
         EXPECT_EQ(user.value(QStringLiteral("SkizzenSpeicherorte"), QStringLiteral("HalsKonus")),
-                  migrated ? QStringLiteral("SkizzenFA\\HalsKonus.doc") : QStringLiteral("Skizzen\\HalsKonus.doc"))
+                  migrated ? QStringLiteral("SkizzenFA\\HalsKonus.doc")
+                           : QStringLiteral("Skizzen\\HalsKonus.doc"))
             << deckel;
     }
 }
@@ -61,7 +66,8 @@ TEST(Startup, SketchLocationsAreMigratedOnlyFromTheOldFolderName)
 TEST(Startup, RemembersFreeTextsAndKeepsSevenInspectorsWithGaps)
 {
     StartEnv env;
-    env.write(env.userFile(), "[User]\r\nFachkundiger=Max\r\n[SonstigeAnlagenZustandFreierText6]\r\nAnzahl=2\r\n9=Erster Text\r\n10=Zweiter Text\r\n");
+    env.write(env.userFile(), "[User]\r\nFachkundiger=Max\r\n[SonstigeAnlagenZustandFreierText6]\r\nAnzahl="
+                              "2\r\n9=Erster Text\r\n10=Zweiter Text\r\n");
     env.write(env.machineFile(), "[Prufer]\r\nPrufer1=A\r\nPrufer2=B\r\nPrufer4=D\r\n[Einstellungen]\r\n");
     App &app = env.start();
 
@@ -94,8 +100,9 @@ TEST(Startup, SettingsFolderFollowsTheSystemName)
     {
         StartEnv env;
         App &app = env.start({{}, VersionRecord{P::WindowsNT, 5, 0, {}, true}});
-        EXPECT_EQ(env.ui.messages(), QStringList{QStringLiteral(
-                                         "Sie haben kein unterstütztes Betriebssystem installiert!! Die Anwendung wird geschlossen.")});
+        EXPECT_EQ(env.ui.messages(),
+                  QStringList{QStringLiteral("Sie haben kein unterstütztes Betriebssystem installiert!! Die "
+                                             "Anwendung wird geschlossen.")});
         EXPECT_TRUE(app.ctx().CloseWithoutAsking);
         EXPECT_TRUE(app.form1().closeRequested());
         EXPECT_FALSE(QFileInfo::exists(env.userFile()));
@@ -116,7 +123,8 @@ TEST(Startup, UnwritableSettingsFolderGivesOneMessageAndTheDefaults)
 TEST(Startup, MalformedSettingsYieldDefaults)
 {
     StartEnv env;
-    env.write(env.userFile(), "Unsinn ohne Abschnitt\r\n[Einstellungen]\r\nHintergrundbild=abc\r\n[Befristung\r\n");
+    env.write(env.userFile(),
+              "Unsinn ohne Abschnitt\r\n[Einstellungen]\r\nHintergrundbild=abc\r\n[Befristung\r\n");
     env.write(env.machineFile(), "[Update]\r\nOnStart=vielleicht\r\n");
     App &app = env.start();
     EXPECT_TRUE(app.ctx().CheckUpdatesOnStart);

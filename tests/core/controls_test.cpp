@@ -10,7 +10,8 @@ using namespace core;
 namespace {
 
 struct Fixture : Form {
-    explicit Fixture(Ui &ui) : Form(ui, QStringLiteral("TTest"), QStringLiteral("Test"))
+    explicit Fixture(Ui &ui)
+        : Form(ui, QStringLiteral("TTest"), QStringLiteral("Test"))
     {
         Edit.onChange = [this] { ++runs; };
         Box.onClick = [this] { ++runs; };
@@ -50,13 +51,23 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"text set by code runs change", [](Fixture &f) { f.Edit.setText(QStringLiteral("x")); }, 1},
         Case{"same text runs nothing", [](Fixture &f) { f.Edit.setText(QString()); }, 0},
         Case{"check box set runs click", [](Fixture &f) { f.Box.setChecked(true); }, 1},
-        Case{"check box both directions", [](Fixture &f) { f.Box.setChecked(true); f.Box.setChecked(false); }, 2},
+        Case{"check box both directions",
+             [](Fixture &f) {
+                 f.Box.setChecked(true);
+                 f.Box.setChecked(false);
+             },
+             2},
         Case{"unchanged check box runs nothing", [](Fixture &f) { f.Box.setChecked(false); }, 0},
         Case{"option selection runs its click only", [](Fixture &f) { f.OptA.setChecked(true); }, 1},
         Case{"list index by code runs nothing", [](Fixture &f) { f.List.setIndex(1); }, 0},
         Case{"user selection runs the handler", [](Fixture &f) { f.List.userSelect(1); }, 1},
         Case{"button click", [](Fixture &f) { f.Button1.userClick(); }, 1},
-        Case{"disabled button does nothing", [](Fixture &f) { f.Button1.setEnabled(false); f.Button1.userClick(); }, 0}),
+        Case{"disabled button does nothing",
+             [](Fixture &f) {
+                 f.Button1.setEnabled(false);
+                 f.Button1.userClick();
+             },
+             0}),
     [](const auto &info) { return "Row" + std::to_string(info.index); });
 
 TEST(OptionButton, SelectionDeselectsTheGroup)

@@ -24,7 +24,8 @@ INSTANTIATE_TEST_SUITE_P(Table, Fixed,
                                          FixedCase{1.5, 5, 3, "1,500"}, FixedCase{0.0, 5, 2, "0,00"},
                                          FixedCase{3.14159, 5, 2, "3,14"}, FixedCase{1499.6, 6, 0, "1500"},
                                          FixedCase{-2.345, 5, 2, "-2,35"}, FixedCase{123.4, 2, 2, "1,2E2"},
-                                         FixedCase{123456.0, 5, 0, "1,2346E5"}, FixedCase{99.99, 2, 2, "1E2"}));
+                                         FixedCase{123456.0, 5, 0, "1,2346E5"},
+                                         FixedCase{99.99, 2, 2, "1E2"}));
 
 struct GeneralCase {
     double value;
@@ -39,10 +40,11 @@ TEST_P(General, ShortestNotation)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, General,
-                         testing::Values(GeneralCase{1, "1"}, GeneralCase{1.3, "1,3"}, GeneralCase{1500, "1500"},
-                                         GeneralCase{0.25, "0,25"}, GeneralCase{-7.5, "-7,5"},
-                                         GeneralCase{0.1 + 0.2, "0,3"}, GeneralCase{1e20, "1E20"},
-                                         GeneralCase{0.00001, "1E-5"}, GeneralCase{0, "0"}));
+                         testing::Values(GeneralCase{1, "1"}, GeneralCase{1.3, "1,3"},
+                                         GeneralCase{1500, "1500"}, GeneralCase{0.25, "0,25"},
+                                         GeneralCase{-7.5, "-7,5"}, GeneralCase{0.1 + 0.2, "0,3"},
+                                         GeneralCase{1e20, "1E20"}, GeneralCase{0.00001, "1E-5"},
+                                         GeneralCase{0, "0"}));
 
 TEST(Dates, StrictGermanFormat)
 {

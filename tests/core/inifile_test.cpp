@@ -28,11 +28,14 @@ TEST(IniFile, ProfileSemantics)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("a.ini"));
-    writeAll(path, "; Kommentar\r\n[User]\r\nFachkundiger = \"Max M\xFCller\" \r\nkaputte Zeile\r\n\r\n[Update]\r\nOnStart=x\r\n");
+    writeAll(path, "; Kommentar\r\n[User]\r\nFachkundiger = \"Max M\xFCller\" \r\nkaputte "
+                   "Zeile\r\n\r\n[Update]\r\nOnStart=x\r\n");
     IniFile ini(path);
 
-    EXPECT_EQ(ini.value(QStringLiteral("user"), QStringLiteral("FACHKUNDIGER")), QStringLiteral("Max Müller"));
-    EXPECT_EQ(ini.value(QStringLiteral("User"), QStringLiteral("Fehlt"), QStringLiteral("d")), QStringLiteral("d"));
+    EXPECT_EQ(ini.value(QStringLiteral("user"), QStringLiteral("FACHKUNDIGER")),
+              QStringLiteral("Max Müller"));
+    EXPECT_EQ(ini.value(QStringLiteral("User"), QStringLiteral("Fehlt"), QStringLiteral("d")),
+              QStringLiteral("d"));
     EXPECT_EQ(ini.intValue(QStringLiteral("Update"), QStringLiteral("OnStart"), 1), 1);
     EXPECT_FALSE(ini.hasSection(QStringLiteral("Prufer")));
 }
@@ -46,7 +49,8 @@ TEST(IniFile, WriteKeepsEveryOtherLineAndUsesCrLf)
     ASSERT_TRUE(ini.write(QStringLiteral("a"), QStringLiteral("K"), QStringLiteral("neu")).ok);
     ASSERT_TRUE(ini.write(QStringLiteral("A"), QStringLiteral("m"), QStringLiteral("ü")).ok);
     ASSERT_TRUE(ini.write(QStringLiteral("C"), QStringLiteral("y"), QStringLiteral("3")).ok);
-    EXPECT_EQ(readAll(path), QByteArray("[A]\r\nK=neu\r\n; bleibt\r\nm=\xFC\r\n\r\n[B]\r\nx=2\r\n[C]\r\ny=3\r\n"));
+    EXPECT_EQ(readAll(path),
+              QByteArray("[A]\r\nK=neu\r\n; bleibt\r\nm=\xFC\r\n\r\n[B]\r\nx=2\r\n[C]\r\ny=3\r\n"));
 }
 
 TEST(IniFile, RefusesTextTheCodePageCannotHoldAndKeepsTheFile)

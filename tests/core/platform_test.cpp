@@ -17,16 +17,20 @@ TEST_P(OsName, FollowsTheVersionRules)
     EXPECT_EQ(osName(GetParam().version), QString::fromUtf8(GetParam().name));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, OsName,
-    testing::Values(OsCase{{P::Windows9x, 4, 0, {}, true}, "Win95"}, OsCase{{P::Windows9x, 4, 10, " A", true}, "Win98SE"},
-                    OsCase{{P::Windows9x, 4, 10, "", true}, "Win98"}, OsCase{{P::Windows9x, 4, 90, {}, true}, "WinME"},
-                    OsCase{{P::WindowsNT, 5, 1, {}, true}, "WinXP"}, OsCase{{P::WindowsNT, 6, 0, {}, true}, "WinVista"},
-                    OsCase{{P::WindowsNT, 6, 1, {}, true}, "Win7"}, OsCase{{P::WindowsNT, 6, 2, {}, true}, "Windows 8"},
-                    OsCase{{P::WindowsNT, 6, 3, {}, true}, "Windows 8.1"},
-                    OsCase{{P::WindowsNT, 10, 0, {}, true}, "Windows 10"},
-                    OsCase{{P::WindowsNT, 5, 0, {}, true}, "Unknown"}, OsCase{{P::WindowsNT, 10, 0, {}, false}, "Unknown"},
-                    OsCase{{P::Other, 10, 0, {}, true}, "Unknown"}));
+INSTANTIATE_TEST_SUITE_P(Table, OsName,
+                         testing::Values(OsCase{{P::Windows9x, 4, 0, {}, true}, "Win95"},
+                                         OsCase{{P::Windows9x, 4, 10, " A", true}, "Win98SE"},
+                                         OsCase{{P::Windows9x, 4, 10, "", true}, "Win98"},
+                                         OsCase{{P::Windows9x, 4, 90, {}, true}, "WinME"},
+                                         OsCase{{P::WindowsNT, 5, 1, {}, true}, "WinXP"},
+                                         OsCase{{P::WindowsNT, 6, 0, {}, true}, "WinVista"},
+                                         OsCase{{P::WindowsNT, 6, 1, {}, true}, "Win7"},
+                                         OsCase{{P::WindowsNT, 6, 2, {}, true}, "Windows 8"},
+                                         OsCase{{P::WindowsNT, 6, 3, {}, true}, "Windows 8.1"},
+                                         OsCase{{P::WindowsNT, 10, 0, {}, true}, "Windows 10"},
+                                         OsCase{{P::WindowsNT, 5, 0, {}, true}, "Unknown"},
+                                         OsCase{{P::WindowsNT, 10, 0, {}, false}, "Unknown"},
+                                         OsCase{{P::Other, 10, 0, {}, true}, "Unknown"}));
 
 TEST(Platform, HostIsSupportedAndFoldersFollowXdg)
 {
