@@ -155,6 +155,57 @@ QStringList App::programWideValues() const
         << QStringLiteral("Gesamtklasse.Wartung=%1").arg(as.GesamtklasseWartung)
         << QStringLiteral("Gesamtklasse.Waschmittel=%1").arg(as.GesamtklasseWaschmittel)
         << QStringLiteral("Gesamtklasse.Anwendungsbegrenzung=%1").arg(as.GesamtklasseAnwendungsbegrenzung);
+    const calc::SizingState &sz = m_sizing;
+    const auto num = [](double v) { return core::general(v); };
+    out << QStringLiteral("Sizing.requiredNS=%1").arg(sz.requiredNS)
+        << QStringLiteral("Sizing.requiredVolume=%1").arg(sz.requiredVolume)
+        << QStringLiteral("Sizing.Qs=") + num(sz.Qs) << QStringLiteral("Sizing.fd=") + num(sz.fd)
+        << QStringLiteral("Sizing.ft=") + num(sz.ft) << QStringLiteral("Sizing.fr=") + num(sz.fr)
+        << QStringLiteral("Sizing.x=") + num(sz.x) << QStringLiteral("Sizing.V=") + num(sz.V)
+        << QStringLiteral("Sizing.Mp=") + num(sz.Mp) << QStringLiteral("Sizing.M=") + num(sz.M)
+        << QStringLiteral("Sizing.literProEssen=") + num(sz.literProEssen)
+        << QStringLiteral("Sizing.t=") + num(sz.t) << QStringLiteral("Sizing.d=") + num(sz.d);
+    for (std::size_t i = 0; i < sz.beitraege.size(); ++i)
+        out << QStringLiteral("Sizing.beitrag%1=").arg(i + 1) + num(sz.beitraege[i]);
+    const auto dumpRecord = [&out, &num](const char *name, const calc::ConstructionRecord &r) {
+        const QString prefix = QString::fromLatin1(name) + u'.';
+        const auto part = [&](const char *partName, const calc::BauteilRecord &b) {
+            const QString p = prefix + QString::fromLatin1(partName) + u'.';
+            out << p + QStringLiteral("height=") + num(b.height) << p + QStringLiteral("diameter=") + num(b.diameter)
+                << p + QStringLiteral("width=") + num(b.width) << p + QStringLiteral("length=") + num(b.length)
+                << p + QStringLiteral("radius=") + num(b.radius) << p + QStringLiteral("volume=") + num(b.volume)
+                << p + QStringLiteral("wallArea=") + num(b.wallArea);
+        };
+        out << prefix + QStringLiteral("code=") + r.code;
+        part("Deckel", r.deckel);
+        part("Hals", r.hals);
+        const calc::KonusRecord &k = r.konus;
+        out << prefix + QStringLiteral("Konus.d1=") + num(k.d1) << prefix + QStringLiteral("Konus.d2=") + num(k.d2)
+            << prefix + QStringLiteral("Konus.third=") + num(k.third) << prefix + QStringLiteral("Konus.H=") + num(k.H)
+            << prefix + QStringLiteral("Konus.r1=") + num(k.r1) << prefix + QStringLiteral("Konus.r2=") + num(k.r2)
+            << prefix + QStringLiteral("Konus.volume=") + num(k.volume)
+            << prefix + QStringLiteral("Konus.wallArea=") + num(k.wallArea);
+        part("Platte", r.platte);
+        out << prefix + QStringLiteral("Platte.totalArea=") + num(r.platte.totalArea);
+        part("Aufsatz", r.aufsatz);
+        part("Monolith", r.monolith);
+        out << prefix + QStringLiteral("Monolith.operatingVolume=") + num(r.monolith.operatingVolume)
+            << prefix + QStringLiteral("Monolith.wettedWallArea=") + num(r.monolith.wettedWallArea)
+            << prefix + QStringLiteral("Monolith.totalInnerSurface=") + num(r.monolith.totalInnerSurface)
+            << prefix + QStringLiteral("einlaufH=") + num(r.einlaufH)
+            << prefix + QStringLiteral("auslaufH=") + num(r.auslaufH)
+            << prefix + QStringLiteral("einlaufDN=%1").arg(r.einlaufDN)
+            << prefix + QStringLiteral("auslaufDN=%1").arg(r.auslaufDN)
+            << prefix + QStringLiteral("anzahl=%1").arg(r.anzahl)
+            << prefix + QStringLiteral("gesamtTiefe=") + num(r.gesamtTiefe)
+            << prefix + QStringLiteral("betriebsVolumen=") + num(r.betriebsVolumen)
+            << prefix + QStringLiteral("gesamtVolumen=") + num(r.gesamtVolumen)
+            << prefix + QStringLiteral("benetzteFlaeche=") + num(r.benetzteFlaeche)
+            << prefix + QStringLiteral("innenflaecheMonolith=") + num(r.innenflaecheMonolith)
+            << prefix + QStringLiteral("aufbautenWandflaeche=") + num(r.aufbautenWandflaeche);
+    };
+    dumpRecord("ConstructionFA", m_constructionFA);
+    dumpRecord("ConstructionSF", m_constructionSF);
     return out;
 }
 

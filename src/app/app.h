@@ -2,6 +2,9 @@
 
 #include "app/appcontext.h"
 #include "areas/bewertung.h"
+#include "calc/construction.h"
+#include "calc/sizing.h"
+#include "calc/solutionpath.h"
 #include "core/platform.h"
 #include "core/ui.h"
 
@@ -73,6 +76,16 @@ public:
     Assessments &assessments() { return m_assessments; }
     const Assessments &assessments() const { return m_assessments; }
     const StartOptions &options() const { return m_options; }
+    // The last sizing calculation, read by the sizing data sheet.
+    calc::SizingState &sizing() { return m_sizing; }
+    const calc::SizingState &sizing() const { return m_sizing; }
+    // The construction records of separator and sludge trap, read by sketches, log and report.
+    calc::ConstructionRecord &constructionFA() { return m_constructionFA; }
+    const calc::ConstructionRecord &constructionFA() const { return m_constructionFA; }
+    calc::ConstructionRecord &constructionSF() { return m_constructionSF; }
+    const calc::ConstructionRecord &constructionSF() const { return m_constructionSF; }
+    // The "LÖSUNGSWEGE" memo's lines, shared by both construction windows.
+    calc::SolutionPath &solutionPath() { return m_solutionPath; }
 
     // All windows in creation order, and one by class name (nullptr if unknown).
     const std::vector<core::Form *> &forms() const { return m_forms; }
@@ -124,6 +137,10 @@ private:
     StartOptions m_options;
     AppContext m_ctx;
     Assessments m_assessments;
+    calc::SizingState m_sizing;
+    calc::ConstructionRecord m_constructionFA;
+    calc::ConstructionRecord m_constructionSF;
+    calc::SolutionPath m_solutionPath;
     std::vector<core::Form *> m_forms;
 
     std::unique_ptr<TForm1> m_form1;

@@ -73,53 +73,53 @@ TForm1::TForm1(App &app) : AppForm(app, QStringLiteral("TForm1"), mainCaption())
 
 void TForm1::connectHandlers()
 {
-    App &a = app();
-    const auto opens = [](core::Form &form) { return [&form] { form.showModal(); }; };
+    // The other windows are created after this one, so each command looks its window up when it runs.
+    const auto opens = [this](auto window) { return [this, window] { (app().*window)().showModal(); }; };
 
     BetreiberBetriebComboBox.onChange = [this] { BetreiberBetriebComboBoxChange(); };
     Standortedit.onEnter = [this] { StandorteditEnter(); };
     Button3.onClick = [this] { Button3Click(); };
     Button4.onClick = [this] { Button4Click(); };
     Button5.onClick = [this] { Button5Click(); };
-    Button2.onClick = opens(a.auftraggeberSQL());
+    Button2.onClick = opens(&App::auftraggeberSQL);
     TechnischePruefungCheckBox.onMouseDown = [this] { TechnischePruefungCheckBoxMouseDown(); };
 
     for (core::Button *b : {static_cast<core::Button *>(&sButton1), static_cast<core::Button *>(&Ordnungsprfung1)})
-        b->onClick = opens(a.ordnungspruefung());
+        b->onClick = opens(&App::ordnungspruefung);
     for (core::Button *b : {static_cast<core::Button *>(&sButton2), static_cast<core::Button *>(&WartungEntsorgung1)})
-        b->onClick = opens(a.wartung());
+        b->onClick = opens(&App::wartung);
     for (core::Button *b : {static_cast<core::Button *>(&sButton3), static_cast<core::Button *>(&Anschlussdaten1)})
-        b->onClick = opens(a.abscheideranlage());
+        b->onClick = opens(&App::abscheideranlage);
     for (core::Button *b : {static_cast<core::Button *>(&sButton4), static_cast<core::Button *>(&B1)})
         b->onClick = [this] { BemessungButtonClick(); };
     for (core::Button *b : {static_cast<core::Button *>(&sButton5), static_cast<core::Button *>(&BaulicherZustandderAnlage1)})
-        b->onClick = opens(a.zustand());
+        b->onClick = opens(&App::zustand);
     for (core::Button *b : {static_cast<core::Button *>(&sButton6), static_cast<core::Button *>(&DichtheitderAnlage1)})
-        b->onClick = opens(a.dichtheit());
+        b->onClick = opens(&App::dichtheit);
     sButton7.onClick = [this] { WasserverlustButtonClick(); };
     for (core::Button *b : {static_cast<core::Button *>(&sButton8), static_cast<core::Button *>(&Fotodokumentation1)})
-        b->onClick = opens(a.bilder());
+        b->onClick = opens(&App::bilder);
     for (core::Button *b : {static_cast<core::Button *>(&sButton9), static_cast<core::Button *>(&Entwsserungsplan1)})
-        b->onClick = opens(a.entwasserungsplan());
-    sButton10.onClick = opens(a.waschmittel());
+        b->onClick = opens(&App::entwasserungsplan);
+    sButton10.onClick = opens(&App::waschmittel);
 
-    AuftraggeberDatenbank1.onClick = opens(a.auftraggeberSQL());
+    AuftraggeberDatenbank1.onClick = opens(&App::auftraggeberSQL);
     ransferdiskerstellen1.onClick = [this] { ransferdiskerstellen1Click(); };
-    ransferdisklesen1.onClick = opens(a.transferLesen());
+    ransferdisklesen1.onClick = opens(&App::transferLesen);
     Beenden1.onClick = [this] { Beenden1Click(); };
-    KompaktanlageDaten1.onClick = opens(a.kombianlage());
-    SchlammfangDaten1.onClick = opens(a.sf());
-    LFAKlasseIIDaten1.onClick = opens(a.fa());
-    Probenahmeschacht1.onClick = opens(a.p());
-    SchlammfangDatenerfassen1.onClick = opens(a.bautechnikSF());
-    LFAKlasseIIDatenerfassen1.onClick = opens(a.bautechnikFA());
-    KompaktanlageDatenerfassen1.onClick = opens(a.bautechnikFA());
-    AbscheiderDatenbank2.onClick = opens(a.abscheiderDatenbank());
-    AbscheiderDatenbank1.onClick = opens(a.abscheiderDatenbank());
-    Programmeinstellungen1.onClick = opens(a.einstellungen());
-    Berichtsvorlagenbearbeiten1.onClick = opens(a.berichtsVorlage());
+    KompaktanlageDaten1.onClick = opens(&App::kombianlage);
+    SchlammfangDaten1.onClick = opens(&App::sf);
+    LFAKlasseIIDaten1.onClick = opens(&App::fa);
+    Probenahmeschacht1.onClick = opens(&App::p);
+    SchlammfangDatenerfassen1.onClick = opens(&App::bautechnikSF);
+    LFAKlasseIIDatenerfassen1.onClick = opens(&App::bautechnikFA);
+    KompaktanlageDatenerfassen1.onClick = opens(&App::bautechnikFA);
+    AbscheiderDatenbank2.onClick = opens(&App::abscheiderDatenbank);
+    AbscheiderDatenbank1.onClick = opens(&App::abscheiderDatenbank);
+    Programmeinstellungen1.onClick = opens(&App::einstellungen);
+    Berichtsvorlagenbearbeiten1.onClick = opens(&App::berichtsVorlage);
     Hilfe2.onClick = [this] { Hilfe2Click(); };
-    Info1.onClick = opens(a.info());
+    Info1.onClick = opens(&App::info);
     Drucken1.onClick = [this] { Drucken1Click(); };
 
     // Commands whose documents and project files are not produced by this version say so

@@ -45,8 +45,19 @@ void anlagenGepr(core::Form &form, QWidget *host)
 
 } // namespace
 
+void registerBemessungView();
+void registerBemessung2View();
+void registerBautechnikView();
+void registerBautechnErfassenView();
+void registerFAErweitertView();
+
 void registerViews()
 {
+    registerBemessungView();
+    registerBemessung2View();
+    registerBautechnikView();
+    registerBautechnErfassenView();
+    registerFAErweitertView();
     registerLayout(QStringLiteral("TAnlagenGepr"), anlagenGepr);
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "app/appform.h"
+#include "calc/forms/bautechnik.h"
 
 namespace app {
 
-class TBautechnikFA : public AppForm {
+// Construction of the separator or combined unit.
+class TBautechnikFA : public TBautechnik {
 public:
-    explicit TBautechnikFA(App &app) : AppForm(app, QStringLiteral("TBautechnikFA"), QStringLiteral("Bautechnische Ausführung des Abscheiders")) {}
+    explicit TBautechnikFA(App &app);
 };
 
 } // namespace app

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "app/appform.h"
+#include "calc/forms/bautechnik.h"
 
 namespace app {
 
-class TBautechnikSF : public AppForm {
+// Construction of the sludge trap.
+class TBautechnikSF : public TBautechnik {
 public:
-    explicit TBautechnikSF(App &app) : AppForm(app, QStringLiteral("TBautechnikSF"), QStringLiteral("Bautechnische Ausführung des Schlammfangs")) {}
+    explicit TBautechnikSF(App &app);
 };
 
 } // namespace app

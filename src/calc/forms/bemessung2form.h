@@ -4,9 +4,25 @@
 
 namespace app {
 
+// Two further questions on the sizing that the report assesses.
 class TBemessung2Form : public AppForm {
 public:
-    explicit TBemessung2Form(App &app) : AppForm(app, QStringLiteral("TBemessung2Form"), QStringLiteral("Zusatzangaben zur Bemessung")) {}
+    explicit TBemessung2Form(App &app);
+
+    core::ChoiceList RadioGroup1{this, QStringLiteral("RadioGroup1"), {QStringLiteral("Ja"), QStringLiteral("Nein")}};
+    core::Label Label2{this, QStringLiteral("Label2")};
+    core::ChoiceList RadioGroup2{this, QStringLiteral("RadioGroup2"), {QStringLiteral("Ja"), QStringLiteral("Nein")}};
+    core::Label Label7{this, QStringLiteral("Label7")};
+    core::TextField LabeledEdit1{this, QStringLiteral("LabeledEdit1")};
+    core::Button OKButton{this, QStringLiteral("OKButton"), QStringLiteral("OK")};
+
+    void OKButtonClick();
+    // No close button: OK is the only way out.
+    bool canClose() override { return false; }
+
+private:
+    void RadioGroup1Click();
+    void RadioGroup2Click();
 };
 
 } // namespace app

@@ -1,0 +1,137 @@
+#include "areas/ordnungspruefungform.h"
+
+#include "app/app.h"
+#include "app/form1.h"
+
+namespace app {
+
+namespace {
+
+// A deficient answer of one document question; every other answer is "Keine Mängel".
+struct Deficiency {
+    int slot;
+    int index;
+    Bewertung value;
+    const char *ownText = nullptr; // replaces the deadline part of the result text
+};
+
+const Deficiency deficiencies[] = {
+    {0, 1, {1, 2, 0}}, {1, 1, {2, 1, 0}}, {2, 1, {2, 2, 1}},
+    {2, 2, {2, 2, 1}}, {3, 1, {1, 2, 0}}, {3, 2, {2, 1, 0}, "Vorgehensweise mit Behörde klären"},
+    {4, 1, {1, 2, 0}}, {4, 2, {1, 2, 0}}, {5, 1, {1, 2, 0}},
+    {5, 2, {1, 2, 0}},
+};
+
+} // namespace
+
+TOrdnungspruefungForm::TOrdnungspruefungForm(App &app)
+    : AppForm(app, QStringLiteral("TOrdnungspruefungForm"), QStringLiteral("Ordnungsprüfung Dateneingabe"))
+{
+    const std::pair<core::Control *, const char *> labels[] = {
+        {&WasserrechtlicheGenehmigungRadioGroup,
+         "Wasserrechtliche Genehmigung/Anzeige der Inbetriebnahme/des Betriebs der Abscheideranlage:"},
+        {&RadioGroup1, "Probenahmeschacht gefordert"},
+        {&ZustimmungdesBetreibersRadioGroup,
+         "Zustimmung des Kanalnetzbetreibers bei Einleitung in ein angrenzendes Entwässerungsnetz:"},
+        {&EntwaesserungsplanRadioGroup,
+         "Entwässerungsplan (Entwässerungsnetz oberhalb und unterhalb der Anlage):"},
+        {&DibtRadioGroup,
+         "Allgemeine bauaufsichtliche Zulassung (z.B. Baurechtlicher Prüfbescheid vom DIBt):"},
+        {&BedienungsanleitungRadioGroup, "Wartungs- und Betriebsanleitung:"},
+        {&BetriebstagebuchRadioGroup, "Betriebstagebuch:"},
+        {&LabeledEdit2, "Bemerkungen:"},
+        {&LabeledEdit3, "Bemerkungen:"},
+        {&LabeledEdit8, "Bemerkungen:"},
+        {&LabeledEdit4, "Bemerkungen:"},
+        {&LabeledEdit5, "Bemerkungen:"},
+        {&LabeledEdit1, "Mit folgenden Mängeln:"},
+    };
+    for (const auto &[control, label] : labels)
+        control->setLabel(QString::fromUtf8(label));
+    for (const Question &q : m_questions)
+        q.list->setColor(UnansweredColor);
+    RadioGroup1.setColor(UnansweredColor);
+
+    WasserrechtlicheGenehmigungRadioGroup.onClick = [this] { WasserrechtlicheGenehmigungRadioGroupClick(); };
+    ZustimmungdesBetreibersRadioGroup.onClick = [this] { ZustimmungdesBetreibersRadioGroupClick(); };
+    EntwaesserungsplanRadioGroup.onClick = [this] { EntwaesserungsplanRadioGroupClick(); };
+    DibtRadioGroup.onClick = [this] { DibtRadioGroupClick(); };
+    BedienungsanleitungRadioGroup.onClick = [this] { BedienungsanleitungRadioGroupClick(); };
+    BetriebstagebuchRadioGroup.onClick = [this] { BetriebstagebuchRadioGroupClick(); };
+    RadioGroup1.onClick = [this] { RadioGroup1Click(); };
+    OKButton.onClick = [this] { OKButtonClick(); };
+    AbbrechenButton.onClick = [this] { AbbrechenButtonClick(); };
+}
+
+void TOrdnungspruefungForm::assessQuestion(int slot)
+{
+    const Question &q = m_questions[slot];
+    q.list->setColor(core::Colors::LightBlue);
+    const AppContext &ctx = app().ctx();
+    Bewertung &target = app().assessments().Ordnungspruefung[slot];
+    for (const Deficiency &d : deficiencies) {
+        if (d.slot != slot || d.index != q.list->index())
+            continue;
+        assess(ctx, target, *q.result, d.value.Klasse, d.value.Frist, d.value.Nachpruefung);
+        if (d.ownText)
+            q.result->setCaption(ctx.DeficiencyClass[d.value.Klasse - 1] + QStringLiteral(", ") +
+                                 QString::fromUtf8(d.ownText));
+        return;
+    }
+    assess(ctx, target, *q.result, 0, 0, 0);
+}
+
+void TOrdnungspruefungForm::BetriebstagebuchRadioGroupClick()
+{
+    assessQuestion(5);
+    if (BetriebstagebuchRadioGroup.index() != 0)
+        return;
+    for (int slot = 0; slot < 5; ++slot)
+        m_questions[slot].list->setIndex(0);
+    for (int slot = 0; slot < 5; ++slot)
+        assessQuestion(slot);
+}
+
+void TOrdnungspruefungForm::RadioGroup1Click()
+{
+    RadioGroup1.setColor(core::Colors::LightBlue);
+}
+
+void TOrdnungspruefungForm::OKButtonClick()
+{
+    struct Required {
+        core::ChoiceList *list;
+        const char *message;
+    };
+    const Required required[] = {
+        {&WasserrechtlicheGenehmigungRadioGroup, "Eingabe erfoderlich: Wasserrechtliche Genehmigung!"},
+        {&RadioGroup1, "Eingabe erfoderlich: Probenahmeschacht erforderlich?"},
+        {&ZustimmungdesBetreibersRadioGroup,
+         "Eingabe erforderlich: Zustimmung des des Betreibers der nachgeschalteten Kanalisation!"},
+        {&EntwaesserungsplanRadioGroup, "Eingabe erforderlich: Aktueller Entwässerungsplan"},
+        {&DibtRadioGroup, "Eingabe Erforderlich: DIBT Zulassung!"},
+        {&BedienungsanleitungRadioGroup, "Eingabe erforderlich: Bedienungsanleitung...!"},
+        {&BetriebstagebuchRadioGroup, "Eingabe erforderlich: Betriebstagebuch...!"},
+    };
+    for (const Required &r : required) {
+        if (r.list->index() != -1)
+            continue;
+        // The operating log opens its list before the message, the others after it.
+        if (r.list == &BetriebstagebuchRadioGroup) {
+            r.list->dropDown();
+            ui().message(QString::fromUtf8(r.message));
+        } else {
+            ui().message(QString::fromUtf8(r.message));
+            r.list->dropDown();
+        }
+        return;
+    }
+    Assessments &a = app().assessments();
+    a.GesamtklasseOrdnungspruefung = gesamtklasse(a.Ordnungspruefung);
+    TForm1 &main = app().form1();
+    showOverallClass(main.Label2, a.GesamtklasseOrdnungspruefung);
+    main.sButton1.setImageIndex(TForm1::DoneImage);
+    close();
+}
+
+} // namespace app

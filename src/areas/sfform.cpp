@@ -1,0 +1,59 @@
+#include "areas/sfform.h"
+
+#include "app/app.h"
+#include "app/form1.h"
+#include "core/formats.h"
+
+namespace app {
+
+TSFForm::TSFForm(App &app)
+    : AppForm(app, QStringLiteral("TSFForm"), QStringLiteral("Schlammfang Daten"))
+{
+    const std::pair<core::Control *, const char *> labels[] = {
+        {&HerstellerComboBox, "Hersteller"},
+        {&LiterEdit, "Inhalt in Liter"},
+        {&TypenbezeichnungEdit, "Typenbezeichnung"},
+        {&PruefzeichenEdit, "Prüfzeichen / Bauartzulassung"},
+        {&BaujahrEdit, "Einbaudatum"},
+        {&MaterialCombo, "Material Baukörper"},
+        {&MaterialInnebeschichtungEdit, "Material Innenbeschichtung"},
+        {&EinbauortRadioGroup, "Einbauort"},
+        {&TypenschildRadioGroup, "Typenschild vorhanden?"},
+        {&BemerkungenEdit, "Bemerkungen:"},
+    };
+    for (const auto &[control, label] : labels)
+        control->setLabel(QString::fromUtf8(label));
+
+    komponentenlisten::showTextUnchosen(HerstellerComboBox, QStringLiteral("Bitte wählen..."));
+    LiterEdit.setIndex(0);
+    MaterialCombo.setIndex(komponentenlisten::MaterialDefault);
+    EinbauortRadioGroup.setIndex(komponentenlisten::EinbauortDefault);
+    MaterialInnebeschichtungEdit.setEnabled(false);
+
+    BeschichtungCheckBox.onClick = [this] { BeschichtungCheckBoxClick(); };
+    OKButton.onClick = [this] { OKButtonClick(); };
+    AbbrechenButton.onClick = [this] { AbbrechenButtonClick(); };
+}
+
+void TSFForm::BeschichtungCheckBoxClick()
+{
+    MaterialInnebeschichtungEdit.setEnabled(BeschichtungCheckBox.checked());
+}
+
+void TSFForm::OKButtonClick()
+{
+    if (LiterEdit.text().isEmpty()) {
+        ui().message(QStringLiteral("Bitte ergänzen Sie das Schlammfangvolumen der Anlage"));
+        return;
+    }
+    if (!komponentenlisten::allAnswered(
+            ui(), {
+                      {&EinbauortRadioGroup, "Eingabe erforderlich: Einbauort..!", false},
+                      {&TypenschildRadioGroup, "Sie haben einen Punkt übersehen: Typenschild...!"},
+                  }))
+        return;
+    app().form1().SchlammfangInhalt = core::toInt(LiterEdit.text());
+    close();
+}
+
+} // namespace app

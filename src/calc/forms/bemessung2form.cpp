@@ -1,0 +1,53 @@
+#include "calc/forms/bemessung2form.h"
+
+#include "app/app.h"
+
+namespace app {
+
+TBemessung2Form::TBemessung2Form(App &app)
+    : AppForm(app, QStringLiteral("TBemessung2Form"), QStringLiteral("Zusatzangaben zur Bemessung"))
+{
+    RadioGroup1.setLabel(QStringLiteral("Die Abscheideranlage ist für die behandelnde Abwasserart geeignet"));
+    RadioGroup2.setLabel(QStringLiteral("Fehleinleitungen vorhanden"));
+    Label2.setCaption(unassessedCaption());
+    Label7.setCaption(unassessedCaption());
+    LabeledEdit1.setLabel(QStringLiteral("Bemerkungen:"));
+    LabeledEdit1.setHint(QStringLiteral("Bemerkungen der Wasserrechtlichen Genehmigung"));
+
+    RadioGroup1.onChange = [this] { RadioGroup1Click(); };
+    RadioGroup2.onChange = [this] { RadioGroup2Click(); };
+    OKButton.onClick = [this] { OKButtonClick(); };
+}
+
+void TBemessung2Form::RadioGroup1Click()
+{
+    Bewertung &slot = app().assessments().Bemessungsfragen[0];
+    if (RadioGroup1.index() == 1)
+        assess(app().ctx(), slot, Label2, 2, 2, 1);
+    else if (RadioGroup1.index() == 0)
+        assess(app().ctx(), slot, Label2, 0, 0, 0);
+}
+
+void TBemessung2Form::RadioGroup2Click()
+{
+    Bewertung &slot = app().assessments().Bemessungsfragen[1];
+    if (RadioGroup2.index() == 0)
+        assess(app().ctx(), slot, Label7, 2, 2, 1);
+    else if (RadioGroup2.index() == 1)
+        assess(app().ctx(), slot, Label7, 0, 0, 0);
+}
+
+void TBemessung2Form::OKButtonClick()
+{
+    if (RadioGroup1.index() < 0) {
+        ui().message(QStringLiteral("Eingabe erforderlich:  ...!"));
+        return;
+    }
+    if (RadioGroup2.index() < 0) {
+        ui().message(QStringLiteral("Eingabe erforderlich: ...!"));
+        return;
+    }
+    close();
+}
+
+} // namespace app

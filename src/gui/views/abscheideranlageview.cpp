@@ -1,0 +1,116 @@
+#include "areas/abscheideranlageform.h"
+#include "gui/binder.h"
+#include "gui/formview.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace gui {
+
+namespace {
+
+// A question: its lists with their captions, the remark, and the result label.
+QGroupBox *questionGroup(const QString &title, std::initializer_list<core::Control *> lists,
+                         core::TextField &remark, core::Label *result, QWidget *parent)
+{
+    auto *group = new QGroupBox(title, parent);
+    auto *grid = new QGridLayout(group);
+    // The group title does not widen a group box by itself.
+    QFont titleFont = group->font();
+    titleFont.setBold(true);
+    group->setMinimumWidth(QFontMetrics(titleFont).horizontalAdvance(title) + 40);
+    for (core::Control *list : lists) {
+        const int row = grid->rowCount();
+        if (!list->label().isEmpty() && list->label() != title)
+            grid->addWidget(new QLabel(list->label(), group), row, 0, 1, 2);
+        grid->addWidget(makeWidget(*list, group), row + 1, 0, 1, 2);
+    }
+    const int row = grid->rowCount();
+    grid->addWidget(new QLabel(remark.label(), group), row, 0);
+    grid->addWidget(makeWidget(remark, group), row, 1);
+    if (result)
+        grid->addWidget(makeWidget(*result, group), row + 1, 0, 1, 2);
+    grid->setColumnStretch(1, 1);
+    return group;
+}
+
+QGroupBox *componentsGroup(app::TAbscheideranlageForm &f, QWidget *parent)
+{
+    auto *group = new QGroupBox(QStringLiteral("Komponenten der Anlage"), parent);
+    auto *grid = new QGridLayout(group);
+    const std::pair<core::ChoiceList *, core::Button *> rows[] = {
+        {&f.KombianlageRadioGroup, &f.KombianlageDetailsButton},
+        {&f.SchlammfangRadioGroup, &f.SchlammfangDetailsButton},
+        {&f.AbscheiderRadioGroup, &f.AbscheiderButton},
+        {&f.ProbenahmeRadioGroup, &f.ProbenahmeButton},
+    };
+    for (const auto &[list, button] : rows) {
+        const int row = grid->rowCount();
+        grid->addWidget(new QLabel(list->label(), group), row, 0);
+        grid->addWidget(makeWidget(*list, group), row, 1);
+        grid->addWidget(makeWidget(*button, group), row, 2);
+    }
+    grid->setColumnStretch(0, 1);
+    return group;
+}
+
+void abscheideranlage(core::Form &form, QWidget *host)
+{
+    auto &f = static_cast<app::TAbscheideranlageForm &>(form);
+    auto *outer = new QVBoxLayout(host);
+    auto *title = new QLabel(f.TitelPanel.caption(), host);
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    outer->addWidget(title);
+
+    auto *scroll = new QScrollArea(host);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto *inner = new QWidget(scroll);
+    auto *columns = new QHBoxLayout(inner);
+    auto *left = new QVBoxLayout;
+    left->addWidget(questionGroup(f.AnordnungRadioGroup.label(), {&f.AnordnungRadioGroup}, f.LabeledEdit1,
+                                  nullptr, inner));
+    left->addWidget(componentsGroup(f, inner));
+    left->addWidget(questionGroup(f.RadioGroup1.label(), {&f.RadioGroup1}, f.LabeledEdit2, &f.Label2, inner));
+    left->addStretch(1);
+    auto *right = new QVBoxLayout;
+    QGroupBox *layoutGroup =
+        questionGroup(f.LeitungsverlaufRadioGroup.label(), {&f.BestandLabel, &f.LeitungsverlaufRadioGroup},
+                      f.LeitungsverlaufEdit1, &f.Label1, inner);
+    right->addWidget(layoutGroup);
+    right->addWidget(questionGroup(QStringLiteral("Entwässerungssystem"),
+                                   {&f.EntwaesserungssystemCombo, &f.EntwaesserungsystemRadio},
+                                   f.EntwaesserungsystemEdit, &f.EntwaesserungsystemKlasseLabel, inner));
+    right->addStretch(1);
+    columns->addLayout(left, 1);
+    columns->addLayout(right, 1);
+    scroll->setWidget(inner);
+    // Every question in full width; as high as a 768-pixel screen allows, scrolling beyond.
+    const QSize content = inner->sizeHint();
+    scroll->setMinimumSize(content.width() + scroll->verticalScrollBar()->sizeHint().width(),
+                           std::min(content.height(), 600));
+    outer->addWidget(scroll, 1);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(makeWidget(f.OKButton, host));
+    buttons->addWidget(makeWidget(f.AbbrechenButton, host));
+    outer->addLayout(buttons);
+}
+
+} // namespace
+
+void registerAbscheideranlageView()
+{
+    registerLayout(QStringLiteral("TAbscheideranlageForm"), abscheideranlage);
+}
+
+} // namespace gui

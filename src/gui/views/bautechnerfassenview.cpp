@@ -1,0 +1,37 @@
+#include "calc/forms/bautechnerfassen.h"
+#include "gui/binder.h"
+#include "gui/formview.h"
+#include "gui/views/calcviewhelpers.h"
+
+#include <QVBoxLayout>
+
+namespace gui {
+
+namespace {
+
+void bautechnErfassenView(core::Form &form, QWidget *host)
+{
+    auto &f = static_cast<app::TBautechnErfassen &>(form);
+    auto *outer = new QVBoxLayout(host);
+    QWidget *heading = makeWidget(f.Label1, host);
+    calcviews::emphasize(heading);
+    outer->addWidget(heading);
+    auto *components = new QHBoxLayout;
+    components->addWidget(makeWidget(f.JvNavPanelButton1, host));
+    components->addWidget(makeWidget(f.JvNavPanelButton2, host));
+    outer->addLayout(components);
+    outer->addStretch(1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(makeWidget(f.Button1, host));
+    outer->addLayout(buttons);
+}
+
+} // namespace
+
+void registerBautechnErfassenView()
+{
+    registerLayout(QStringLiteral("TBautechnErfassen"), bautechnErfassenView);
+}
+
+} // namespace gui

@@ -1,0 +1,176 @@
+#include "calc/forms/bemessungform.h"
+#include "calc/forms/eingabe.h"
+#include "gui/binder.h"
+#include "gui/formview.h"
+#include "gui/views/calcviewhelpers.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace gui {
+
+namespace {
+
+using calcviews::addField;
+using calcviews::applyKeyFilter;
+using calcviews::emphasize;
+
+bool digit(QChar c)
+{
+    return c != u'\b' && app::eingabe::ziffernTaste(c);
+}
+
+// A quantity field whose caption is a label of its own, so both grey out together.
+QWidget *addQuantity(QGridLayout *grid, core::Label &label, core::TextField &field, QWidget *parent, core::Control *unit = nullptr)
+{
+    const int row = grid->count() == 0 ? 0 : grid->rowCount();
+    auto *text = static_cast<QLabel *>(makeWidget(label, parent));
+    text->setWordWrap(true);
+    grid->addWidget(text, row, 0);
+    QWidget *edit = makeWidget(field, parent);
+    applyKeyFilter(edit, digit);
+    grid->addWidget(edit, row, 1);
+    if (unit)
+        grid->addWidget(makeWidget(*unit, parent), row, 2);
+    return edit;
+}
+
+QGroupBox *group(const QString &title, QWidget *parent, QGridLayout *&grid)
+{
+    auto *box = new QGroupBox(title, parent);
+    grid = new QGridLayout(box);
+    grid->setColumnStretch(1, 1);
+    return box;
+}
+
+QGroupBox *factorGroup(std::initializer_list<core::ChoiceList *> factors, QWidget *parent)
+{
+    QGridLayout *grid = nullptr;
+    auto *box = group(QStringLiteral("2. Faktoren  (berechnete Größe = Qs × Fd × Ft × Fr, aufgerundet auf die nächste Nenngröße)"), parent, grid);
+    for (core::ChoiceList *c : factors)
+        addField(grid, *c, box);
+    return box;
+}
+
+QGroupBox *resultGroup(const QString &title, core::Label &ns, core::Label &volume, QWidget *parent)
+{
+    QGridLayout *grid = nullptr;
+    auto *box = group(title, parent, grid);
+    emphasize(addField(grid, ns, box));
+    emphasize(addField(grid, volume, box));
+    return box;
+}
+
+QHBoxLayout *buttonRow(std::initializer_list<core::Button *> buttons, QWidget *parent)
+{
+    auto *row = new QHBoxLayout;
+    row->addStretch(1);
+    for (core::Button *b : buttons)
+        row->addWidget(makeWidget(*b, parent));
+    return row;
+}
+
+// Each page scrolls on its own, so nothing is cut off on a small screen.
+QVBoxLayout *pageLayout(QTabWidget *tabs, int index, QWidget *&content)
+{
+    QWidget *page = tabs->widget(index);
+    auto *pageLayout = new QVBoxLayout(page);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    auto *scroll = new QScrollArea(page);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    content = new QWidget(scroll);
+    scroll->setWidget(content);
+    pageLayout->addWidget(scroll);
+    return new QVBoxLayout(content);
+}
+
+void fleischPage(app::TBemessungForm &f, QVBoxLayout *page, QWidget *host)
+{
+    QGridLayout *grid = nullptr;
+    auto *amount = group(QStringLiteral("1. Schmutzwasseranfall  (Qs = V / d × b × a / (t × 3600); ohne Schlachttage d = 5)"), host, grid);
+    addQuantity(grid, f.VEditLabel, f.VEdit, amount);
+    addQuantity(grid, f.MpEditLabel, f.MpEdit, amount);
+    addField(grid, f.tEdit, amount);
+    addField(grid, f.ComboBox1, amount);
+    addField(grid, f.FRadioGroup, amount);
+    auto *note = static_cast<QLabel *>(makeWidget(f.FussnoteLabel, amount));
+    note->setWordWrap(true);
+    grid->addWidget(note, grid->rowCount(), 0, 1, 2);
+    page->addWidget(amount);
+    page->addWidget(factorGroup({&f.FdRadioGroup, &f.FtRadioGroup, &f.FrRadioGroup}, host));
+    auto *trap = group(QStringLiteral("3. Schlammfang  (Nenngröße × 200 Liter mit Schlachtung, sonst × 100 Liter)"), host, grid);
+    addField(grid, f.RadioGroup5, trap);
+    page->addWidget(trap);
+    page->addWidget(resultGroup(QStringLiteral("4. Ergebnis"), f.NSLabel, f.SFLabel, host));
+    page->addStretch(1);
+    page->addLayout(buttonRow({&f.Button2, &f.Button1, &f.Button6}, host));
+}
+
+void kuechenPage(app::TBemessungForm &f, QVBoxLayout *page, QWidget *host)
+{
+    QGridLayout *grid = nullptr;
+    auto *amount = group(QStringLiteral("1. Schmutzwasseranfall  (V = M × Liter je Essen;  Qs = V × F / (t × 3600))"), host, grid);
+    addField(grid, f.Anwendungsfalledit, amount);
+    addQuantity(grid, f.VkEditLabel, f.VkEdit, amount);
+    addQuantity(grid, f.mkeditLabel, f.mkedit, amount, &f.mkeditUnit);
+    addField(grid, f.tkedit, amount);
+    page->addWidget(amount);
+    page->addWidget(factorGroup({&f.fdkradiogroup, &f.ftkRadiogroup, &f.frkradiogroup}, host));
+    page->addWidget(resultGroup(QStringLiteral("3. Ergebnis  (Schlammfang = Nenngröße × 100 Liter)"), f.NSKLabel, f.SFKLAbel, host));
+    page->addStretch(1);
+    page->addLayout(buttonRow({&f.Button4, &f.Button3, &f.Button5}, host));
+}
+
+void summationPage(app::TBemessungForm &f, QVBoxLayout *page, QWidget *host)
+{
+    auto *columns = new QHBoxLayout;
+    QGridLayout *grid = nullptr;
+    auto *appliances = group(QStringLiteral("1. Kücheneinrichtungsgegenstand / Anzahl  (Qs = Summe aus n × q × Z(n))"), host, grid);
+    for (std::size_t i = 0; i < 14; ++i)
+        applyKeyFilter(addField(grid, *f.Anzahlfelder[i], appliances), digit);
+    columns->addWidget(appliances, 1);
+    auto *right = new QVBoxLayout;
+    auto *valves = group(QStringLiteral("Auslaufventile Nenndurchmesser nach ISO 228-1"), host, grid);
+    for (std::size_t i = 14; i < 17; ++i)
+        applyKeyFilter(addField(grid, *f.Anzahlfelder[i], valves), digit);
+    right->addWidget(valves);
+    right->addWidget(factorGroup({&f.RadioGroup1, &f.RadioGroup2, &f.RadioGroup3}, host));
+    auto *trap = group(QStringLiteral("3. Schlammfang  (Nenngröße × 200 Liter mit Schlachtung, sonst × 100 Liter)"), host, grid);
+    addField(grid, f.RadioGroup4, trap);
+    right->addWidget(trap);
+    right->addWidget(resultGroup(QStringLiteral("4. Ergebnis"), f.Label31, f.Label32, host));
+    right->addStretch(1);
+    columns->addLayout(right, 1);
+    page->addLayout(columns);
+    page->addStretch(1);
+    page->addLayout(buttonRow({&f.Button8, &f.Button9, &f.Button7}, host));
+}
+
+void bemessungView(core::Form &form, QWidget *host)
+{
+    auto &f = static_cast<app::TBemessungForm &>(form);
+    auto *outer = new QVBoxLayout(host);
+    auto *tabs = makePages(f.PageControl1, host);
+    QWidget *content = nullptr;
+    QVBoxLayout *fleisch = pageLayout(tabs, 0, content);
+    fleischPage(f, fleisch, content);
+    QVBoxLayout *kueche = pageLayout(tabs, 1, content);
+    kuechenPage(f, kueche, content);
+    QVBoxLayout *summe = pageLayout(tabs, 2, content);
+    summationPage(f, summe, content);
+    outer->addWidget(tabs, 1);
+}
+
+} // namespace
+
+void registerBemessungView()
+{
+    registerLayout(QStringLiteral("TBemessungForm"), bemessungView);
+}
+
+} // namespace gui

@@ -1,0 +1,37 @@
+#include "calc/forms/faerweitert.h"
+#include "gui/binder.h"
+#include "gui/formview.h"
+
+#include <QFontDatabase>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+namespace gui {
+
+namespace {
+
+void faErweitertView(core::Form &form, QWidget *host)
+{
+    auto &f = static_cast<app::TFAErweitert &>(form);
+    auto *outer = new QVBoxLayout(host);
+    QWidget *memo = makeWidget(f.Memo, host);
+    if (auto *text = qobject_cast<QPlainTextEdit *>(memo)) {
+        text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+        text->setLineWrapMode(QPlainTextEdit::NoWrap);
+        text->setMinimumSize(900, 420);
+    }
+    outer->addWidget(memo, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(makeWidget(f.Button1, host));
+    outer->addLayout(buttons);
+}
+
+} // namespace
+
+void registerFAErweitertView()
+{
+    registerLayout(QStringLiteral("TFAErweitert"), faErweitertView);
+}
+
+} // namespace gui

@@ -1,0 +1,85 @@
+#include "areas/ordnungspruefungform.h"
+#include "gui/binder.h"
+#include "gui/formview.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace gui {
+
+namespace {
+
+// One document question: its list and result side by side, the remark below.
+QGroupBox *questionGroup(core::ChoiceList &list, core::TextField &remark, core::Label &result,
+                         QWidget *parent)
+{
+    auto *group = new QGroupBox(list.label(), parent);
+    auto *grid = new QGridLayout(group);
+    // The group title does not widen a group box by itself.
+    QFont titleFont = group->font();
+    titleFont.setBold(true);
+    group->setMinimumWidth(QFontMetrics(titleFont).horizontalAdvance(list.label()) + 40);
+    grid->addWidget(makeWidget(list, group), 0, 0, 1, 2);
+    grid->addWidget(makeWidget(result, group), 0, 2);
+    grid->addWidget(new QLabel(remark.label(), group), 1, 0);
+    grid->addWidget(makeWidget(remark, group), 1, 1, 1, 2);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(2, 1);
+    return group;
+}
+
+void ordnungspruefung(core::Form &form, QWidget *host)
+{
+    auto &f = static_cast<app::TOrdnungspruefungForm &>(form);
+    auto *outer = new QVBoxLayout(host);
+    auto *title = new QLabel(f.TitelPanel.caption(), host);
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    outer->addWidget(title);
+
+    auto *scroll = new QScrollArea(host);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto *inner = new QWidget(scroll);
+    auto *layout = new QVBoxLayout(inner);
+    QGroupBox *permit =
+        questionGroup(f.WasserrechtlicheGenehmigungRadioGroup, f.LabeledEdit2, f.Label3, inner);
+    auto *permitGrid = static_cast<QGridLayout *>(permit->layout());
+    permitGrid->addWidget(new QLabel(f.RadioGroup1.label(), permit), 2, 0);
+    permitGrid->addWidget(makeWidget(f.RadioGroup1, permit), 2, 1);
+    layout->addWidget(permit);
+    layout->addWidget(questionGroup(f.ZustimmungdesBetreibersRadioGroup, f.LabeledEdit3, f.Label4, inner));
+    layout->addWidget(questionGroup(f.EntwaesserungsplanRadioGroup, f.LabeledEdit8, f.Label8, inner));
+    layout->addWidget(questionGroup(f.DibtRadioGroup, f.LabeledEdit4, f.Label6, inner));
+    layout->addWidget(questionGroup(f.BedienungsanleitungRadioGroup, f.LabeledEdit5, f.Label5, inner));
+    layout->addWidget(questionGroup(f.BetriebstagebuchRadioGroup, f.LabeledEdit1, f.Label1, inner));
+    layout->addStretch(1);
+    scroll->setWidget(inner);
+    // Every question in full width; as high as a 768-pixel screen allows, scrolling beyond.
+    const QSize content = inner->sizeHint();
+    scroll->setMinimumSize(content.width() + scroll->verticalScrollBar()->sizeHint().width(),
+                           std::min(content.height(), 600));
+    outer->addWidget(scroll, 1);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(makeWidget(f.OKButton, host));
+    buttons->addWidget(makeWidget(f.AbbrechenButton, host));
+    outer->addLayout(buttons);
+}
+
+} // namespace
+
+void registerOrdnungspruefungView()
+{
+    registerLayout(QStringLiteral("TOrdnungspruefungForm"), ordnungspruefung);
+}
+
+} // namespace gui

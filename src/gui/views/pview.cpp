@@ -1,0 +1,64 @@
+#include "areas/pform.h"
+#include "gui/binder.h"
+#include "gui/formview.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace gui {
+
+namespace {
+
+void pView(core::Form &form, QWidget *host)
+{
+    auto &f = static_cast<app::TPForm &>(form);
+    auto *outer = new QVBoxLayout(host);
+    auto *title = new QLabel(f.TitelPanel.caption(), host);
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    outer->addWidget(title);
+
+    auto *columns = new QHBoxLayout;
+    auto *product = new QGroupBox(QStringLiteral("Produkt"), host);
+    auto *productGrid = new QGridLayout(product);
+    addRows(productGrid, form,
+            {QStringLiteral("ProbenahmeArtRadioGroup"), QStringLiteral("HerstellerComboBox"),
+             QStringLiteral("PruefzeichenDatumEdit")},
+            product);
+    productGrid->setColumnStretch(1, 1);
+    productGrid->setRowStretch(productGrid->rowCount(), 1);
+    columns->addWidget(product, 1);
+    auto *site = new QGroupBox(QStringLiteral("Einbau"), host);
+    auto *siteGrid = new QGridLayout(site);
+    // A disabled material list shows its text in silver.
+    QPalette palette = site->palette();
+    palette.setColor(QPalette::Disabled, QPalette::Text, delphiColor(app::komponentenlisten::Silver));
+    site->setPalette(palette);
+    addRows(siteGrid, form, {QStringLiteral("MaterialCombo")}, site);
+    siteGrid->setColumnStretch(1, 1);
+    siteGrid->setRowStretch(siteGrid->rowCount(), 1);
+    columns->addWidget(site, 1);
+    outer->addLayout(columns, 1);
+
+    auto *remarks = new QHBoxLayout;
+    remarks->addWidget(new QLabel(f.BemerkungenEdit.label(), host));
+    remarks->addWidget(makeWidget(f.BemerkungenEdit, host), 1);
+    outer->addLayout(remarks);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(makeWidget(f.OKButton, host));
+    buttons->addWidget(makeWidget(f.AbbrechenButton, host));
+    outer->addLayout(buttons);
+}
+
+} // namespace
+
+void registerPView()
+{
+    registerLayout(QStringLiteral("TPForm"), pView);
+}
+
+} // namespace gui
