@@ -1,5 +1,12 @@
 #include "areas/zustandform.h"
 
+#include "app/app.h"
+#include "app/form1.h"
+#include "app/settings.h"
+#include "areas/abscheideranlageform.h"
+#include "areas/freiertextform.h"
+#include "core/inifile.h"
+
 namespace app {
 
 const QStringList TZustandForm::InnenFolge = {
@@ -37,26 +44,187 @@ const QStringList TZustandForm::EinbauFolge = {
     QStringLiteral("Lüftungsleitung über das Dach ist defekt"),
     QStringLiteral("Freier Text")};
 
-const QStringList TZustandForm::AbdeckFolge = {QStringLiteral("Bauwerksabdeckung defekt (Unfallgefahr)"),
-                                              QStringLiteral("Bauwerksabdeckung weist Lüftungsöffnungen auf"),
-                                              QStringLiteral("Freier Text")};
+const QStringList TZustandForm::AbdeckFolge = {
+    QStringLiteral("Bauwerksabdeckung defekt (Unfallgefahr)"),
+    QStringLiteral("Bauwerksabdeckung weist Lüftungsöffnungen auf"), QStringLiteral("Freier Text")};
 
-const QStringList TZustandForm::ProbeFolge = {QStringLiteral("Probenahmemöglichkeit fehlt"),
-                                             QStringLiteral("Probenahmemöglichkeit defekt"),
-                                             QStringLiteral("Schachtabdeckung defekt (Unfallgefahr)"),
-                                             QStringLiteral("Freier Text")};
+const QStringList TZustandForm::ProbeFolge = {
+    QStringLiteral("Probenahmemöglichkeit fehlt"), QStringLiteral("Probenahmemöglichkeit defekt"),
+    QStringLiteral("Schachtabdeckung defekt (Unfallgefahr)"), QStringLiteral("Freier Text")};
+
+namespace {
+
+const QString Maengelfrei = QStringLiteral("Mängelfrei");
+
+// Each first list is "Mängelfrei" followed by the findings its follow-up lists offer first.
+QStringList firstList(const QStringList &followUp, int findings)
+{
+    return QStringList{Maengelfrei} + followUp.mid(0, findings);
+}
+
+} // namespace
+
+const QStringList TZustandForm::InnenErste =
+    firstList(InnenFolge, 8) << QStringLiteral("Innenwände und Einbauteile mit Fettablagerungen inkrustiert");
+const QStringList TZustandForm::SfEinbauErste = firstList(SfEinbauFolge, 6);
+const QStringList TZustandForm::EinbauErste = firstList(EinbauFolge, 11);
+const QStringList TZustandForm::AbdeckErste = firstList(AbdeckFolge, 2);
+const QStringList TZustandForm::ProbeErste =
+    firstList(ProbeFolge, 3) << QStringLiteral("Innenwände und Einbauteile mit Fettablagerungen inkrustiert");
 
 TZustandForm::TZustandForm(App &app)
-    : AppForm(app, QStringLiteral("TZustandForm"), QStringLiteral("Baulich- und technischer Zustand der Abscheideranlage"))
+    : AppForm(app, QStringLiteral("TZustandForm"),
+              QStringLiteral("Baulich- und technischer Zustand der Abscheideranlage"))
+    , m_rows{{{&sfinnenedit1, &sfinnenedit2, &sfinnenedit3},
+              {&sfeinbauedit1, &sfeinbauedit2, &sfeinbauedit3},
+              {&sfabdeckedit1, &sfabdeckedit2, nullptr},
+              {&fainnenedit1, &fainnenedit2, &fainnenedit3},
+              {&faeinbauedit1, &faeinbauedit2, &faeinbauedit3},
+              {&faabdeckedit1, &faabdeckedit2, nullptr},
+              {&kombiinnenedit1, &kombiinnenedit2, &kombiinnenedit3},
+              {&kombieinbauedit1, &kombieinbauedit2, &kombieinbauedit3},
+              {&kombiabdeckedit1, &kombiabdeckedit2, nullptr},
+              {&ComboBox1, &ComboBox2, &ComboBox3}}}
 {
+    const QString innen = QStringLiteral("Zustand der Innenwandfläche bzw. Innenbeschichtung");
+    for (int r = 0; r < RowCount; ++r) {
+        core::ChoiceList &first = *m_rows[static_cast<std::size_t>(r)].first;
+        first.setIndex(0);
+        first.setLabel(r == 9 || r % 3 == 0 ? innen
+                       : r % 3 == 1         ? QStringLiteral("Zustand der Einbauteile")
+                                            : QStringLiteral("Zustand der Abdeckung"));
+        first.onChange = [this, r] { firstListChange(r); };
+    }
+    for (int n = 1; n <= FreeTextSections; ++n) {
+        freeTextList(n).onChange = [this, n] { followUpChange(n); };
+        core::Button &clear =
+            *static_cast<core::Button *>(control(QStringLiteral("JvXPToolButton%1").arg(n)));
+        clear.setCaption(QStringLiteral("×"));
+        clear.setHint(QStringLiteral("Auswahl löschen"));
+        clear.onClick = [this, n] { clearedList(n).setIndex(-1); };
+    }
+    for (core::TextField *remark : {&sfbemerkedit, &fabemerkedit, &KombiBemerkEdit, &pedit})
+        remark->setLabel(QStringLiteral("Bemerkungen:"));
+    OKButton.onClick = [this] { OKButtonClick(); };
+    AbbrechenButton.onClick = [this] { AbbrechenButtonClick(); };
+}
+
+core::ChoiceList &TZustandForm::clearedList(int button)
+{
+    core::ChoiceList *lists[FreeTextSections] = {
+        &sfinnenedit2,    &sfinnenedit3,    &fainnenedit3,     &fainnenedit2,     &sfabdeckedit2,
+        &sfeinbauedit2,   &sfeinbauedit3,   &faeinbauedit2,    &faeinbauedit3,    &faabdeckedit2,
+        &kombiinnenedit2, &kombiinnenedit3, &kombieinbauedit2, &kombieinbauedit3, &kombiabdeckedit2,
+        &ComboBox2,       &ComboBox3};
+    return *lists[button - 1];
+}
+
+void TZustandForm::FormShow()
+{
+    for (const Row &row : m_rows) {
+        const bool finding = row.first->text() != Maengelfrei;
+        for (core::ChoiceList *follow : {row.follow2, row.follow3}) {
+            if (follow)
+                follow->setEnabled(finding);
+        }
+    }
+}
+
+void TZustandForm::firstListChange(int row)
+{
+    const Row &r = m_rows[static_cast<std::size_t>(row)];
+    const bool finding = r.first->index() > 0;
+    for (core::ChoiceList *follow : {r.follow2, r.follow3}) {
+        if (follow)
+            follow->setEnabled(finding);
+    }
+}
+
+void TZustandForm::followUpChange(int section)
+{
+    core::ChoiceList &list = freeTextList(section);
+    TFreierTextForm &dialog = app().freierText();
+    dialog.setList(&list);
+    if (list.index() != settings::freeTextFirstKey(section) - 1)
+        return;
+    dialog.showModal();
+    const QString text = dialog.LabeledEdit1.text();
+    if (text.isEmpty())
+        return;
+    list.setIndex(list.count() - 1);
+    const int index = list.index();
+    if (index == 19)
+        ui().message(QStringLiteral("Max. noch 1 weiterer Eintrag möglich!"));
+    if (index >= 20) {
+        ui().message(QStringLiteral(
+            "Keine weitere Speicherung von Einträgen möglich. Wenden Sie sich an den Service"));
+        return;
+    }
+    rememberFreeText(section, text);
+}
+
+void TZustandForm::rememberFreeText(int section, const QString &text)
+{
+    core::IniFile ini(app().ctx().SettingsFolder + settings::UserFileName);
+    const QString name = settings::freeTextSection(section);
+    const int count = ini.intValue(name, QStringLiteral("Anzahl"), 0);
+    // The key after the stored ones rather than the item's index, so start-up finds
+    // every text even when this run's list holds texts that were never stored.
+    // The text goes first: a count without its text would offer an empty item.
+    core::WriteResult result =
+        ini.write(name, QString::number(settings::freeTextFirstKey(section) + count), text);
+    if (result.ok)
+        result = ini.write(name, QStringLiteral("Anzahl"), QString::number(count + 1));
+    if (!result.ok)
+        ui().message(result.error, {}, core::MessageKind::Warning);
+}
+
+void TZustandForm::OKButtonClick()
+{
+    const auto counting = [this](int from, int to) {
+        int n = 0;
+        for (int r = from; r < to; ++r)
+            n += m_rows[static_cast<std::size_t>(r)].first->text() != Maengelfrei ? 1 : 0;
+        return n;
+    };
+    TForm1 &main = app().form1();
+    main.ZustandMaengelSF = counting(0, 3);
+    main.ZustandMaengelFA = counting(3, 6);
+    main.ZustandMaengelKombi = counting(6, 9);
+    main.ZustandMaengelP = counting(9, 10);
+
+    const int arrangement = app().abscheideranlage().AnordnungRadioGroup.index();
+    const auto status = [](core::Label &label, const char *component, int count) {
+        const QString name = QString::fromUtf8(component);
+        TForm1::setStatus(label,
+                          count > 0 ? name + QStringLiteral(" hat Mängel")
+                                    : name + QStringLiteral(" ist Mängelfrei"),
+                          count > 0);
+    };
+    if (arrangement == 0) {
+        status(main.Label22, "Schlammfang", main.ZustandMaengelSF);
+        status(main.Label23, "Fettabscheider", main.ZustandMaengelFA);
+    } else {
+        TForm1::setStatus(main.Label23, QStringLiteral("Kein Fettabscheider Einzelbähälter vorhanden"),
+                          false);
+        TForm1::setStatus(main.Label22, QStringLiteral("Kein Schlammfang Einzelbähälter vorhanden"), false);
+    }
+    if (arrangement >= 1)
+        status(main.Label24, "Kombianlage", main.ZustandMaengelKombi);
+    else
+        TForm1::setStatus(main.Label24, QStringLiteral("Keine Kompaktanlage vorhanden"), false);
+    status(main.Label25, "Probenahmeschacht", main.ZustandMaengelP);
+    main.sButton5.setImageIndex(TForm1::DoneImage);
+    close();
 }
 
 core::ChoiceList &TZustandForm::freeTextList(int section)
 {
     core::ChoiceList *lists[FreeTextSections] = {
-        &sfinnenedit2,    &sfinnenedit3,     &sfeinbauedit2,    &sfeinbauedit3, &sfabdeckedit2, &fainnenedit2,
-        &fainnenedit3,    &faeinbauedit2,    &faeinbauedit3,    &faabdeckedit2, &kombiinnenedit2,
-        &kombiinnenedit3, &kombieinbauedit2, &kombieinbauedit3, &kombiabdeckedit2, &ComboBox2, &ComboBox3};
+        &sfinnenedit2,    &sfinnenedit3,    &sfeinbauedit2,    &sfeinbauedit3,    &sfabdeckedit2,
+        &fainnenedit2,    &fainnenedit3,    &faeinbauedit2,    &faeinbauedit3,    &faabdeckedit2,
+        &kombiinnenedit2, &kombiinnenedit3, &kombieinbauedit2, &kombieinbauedit3, &kombiabdeckedit2,
+        &ComboBox2,       &ComboBox3};
     return *lists[section - 1];
 }
 

@@ -50,6 +50,11 @@ void registerBemessung2View();
 void registerBautechnikView();
 void registerBautechnErfassenView();
 void registerFAErweitertView();
+void registerWartungView();
+void registerWaschmittelView();
+void registerDichtheitView();
+void registerZustandView();
+void registerFreierTextView();
 
 void registerViews()
 {
@@ -58,6 +63,11 @@ void registerViews()
     registerBautechnikView();
     registerBautechnErfassenView();
     registerFAErweitertView();
+    registerWartungView();
+    registerWaschmittelView();
+    registerDichtheitView();
+    registerZustandView();
+    registerFreierTextView();
     registerLayout(QStringLiteral("TAnlagenGepr"), anlagenGepr);
 }
 

@@ -1,0 +1,297 @@
+#include "areas/dichtheitform.h"
+
+#include "app/app.h"
+#include "app/form1.h"
+
+namespace app {
+
+namespace {
+constexpr int Geprueft = 0;
+constexpr int NichtGeprueft = 1;
+} // namespace
+
+TDichtheitForm::TDichtheitForm(App &app)
+    : AppForm(app, QStringLiteral("TDichtheitForm"), QStringLiteral("Dichtheit der Anlage"))
+{
+    AdvOfficeRadioGroup1.setLabel(QStringLiteral("Die Prüfung der Anlagenkomponenten erfolgt"));
+    AdvOfficeRadioGroup3.setLabel(QStringLiteral("Art der Prüfung"));
+    AdvOfficeRadioGroup4.setLabel(QStringLiteral("Art der Prüfung:"));
+    AdvOfficeRadioGroup5.setLabel(QStringLiteral("Art der Prüfung:"));
+    AdvOfficeRadioGroup7.setLabel(QStringLiteral("Protokolle über die Durchführung der Dichtheitsprüfungen"));
+    AdvOfficeRadioGroup8.setLabel(
+        QStringLiteral("Die Dichtheitsprüfungen werden frist- und fachgerecht durchgeführt"));
+    for (core::TextField *remark :
+         {&LabeledEdit1, &LabeledEdit2, &LabeledEdit3, &LabeledEdit4, &LabeledEdit5, &LabeledEdit6})
+        remark->setLabel(QStringLiteral("Bemerkungen:"));
+
+    AdvOfficeRadioGroup3.setIndex(1);
+    AdvOfficeRadioGroup4.setIndex(0);
+    AdvOfficeRadioGroup5.setIndex(0);
+    AdvOfficeRadioGroup11.setIndex(Geprueft);
+    AdvOfficeRadioGroup9.setIndex(NichtGeprueft);
+    AdvOfficeRadioGroup10.setIndex(NichtGeprueft);
+
+    for (core::Panel *panel : {&Panel2, &Panel5}) {
+        panel->setVisible(false);
+        panel->setEnabled(false);
+    }
+    for (core::Control *c : std::initializer_list<core::Control *>{&Button4,
+                                                                   &Button1,
+                                                                   &Button2,
+                                                                   &ZulaufCaption,
+                                                                   &AdvOfficeRadioGroup11,
+                                                                   &DatumLabel1,
+                                                                   &DateTimePicker1,
+                                                                   &AdvOfficeCheckBox1,
+                                                                   &AdvOfficeCheckBox6,
+                                                                   &AdvOfficeRadioButton9,
+                                                                   &AdvOfficeRadioButton10,
+                                                                   &LabeledEdit4,
+                                                                   &Button5,
+                                                                   &AblaufCaption,
+                                                                   &AdvOfficeRadioGroup9,
+                                                                   &DatumLabel2,
+                                                                   &DateTimePicker2,
+                                                                   &AdvOfficeCheckBox2,
+                                                                   &AdvOfficeCheckBox3,
+                                                                   &AdvOfficeRadioButton13,
+                                                                   &AdvOfficeRadioButton14,
+                                                                   &LabeledEdit5,
+                                                                   &Button7,
+                                                                   &ProbenahmeCaption,
+                                                                   &AdvOfficeRadioGroup10,
+                                                                   &DatumLabel3,
+                                                                   &DateTimePicker3,
+                                                                   &AdvOfficeCheckBox4,
+                                                                   &AdvOfficeCheckBox5,
+                                                                   &AdvOfficeRadioButton11,
+                                                                   &AdvOfficeRadioButton12,
+                                                                   &LabeledEdit6,
+                                                                   &Button6})
+        c->setEnabled(false);
+
+    AdvOfficeRadioGroup1.onClick = [this] { AdvOfficeRadioGroup1Click(); };
+    AdvOfficeRadioButton1.onClick = [this] { AdvOfficeRadioButton1Click(); };
+    AdvOfficeRadioButton2.onClick = [this] { AdvOfficeRadioButton2Click(); };
+    AdvOfficeRadioButton3.onClick = [this] { AdvOfficeRadioButton3Click(); };
+    AdvOfficeRadioButton4.onClick = [this] { AdvOfficeRadioButton4Click(); };
+    AdvOfficeRadioButton5.onClick = [this] { AdvOfficeRadioButton5Click(); };
+    AdvOfficeRadioButton6.onClick = [this] { AdvOfficeRadioButton6Click(); };
+    AdvOfficeRadioGroup7.onClick = [this] { AdvOfficeRadioGroup7Click(); };
+    AdvOfficeRadioGroup8.onClick = [this] { AdvOfficeRadioGroup7Click(); };
+    AdvOfficeRadioGroup11.onClick = [this] { AdvOfficeRadioGroup11Click(); };
+    AdvOfficeRadioGroup9.onChange = [this] { AdvOfficeRadioGroup9Change(); };
+    AdvOfficeRadioGroup10.onClick = [this] { AdvOfficeRadioGroup10Click(); };
+    OKButton.onClick = [this] { OKButtonClick(); };
+    AbbrechenButton.onClick = [this] { AbbrechenButtonClick(); };
+}
+
+QStringList TDichtheitForm::artDerPruefung()
+{
+    return {QStringLiteral("Prüfung im Regelfall"), QStringLiteral("Prüfung im Sonderfall"),
+            QStringLiteral("Besondere Bedingungen")};
+}
+
+QStringList TDichtheitForm::geprueft()
+{
+    return {QStringLiteral("geprüft"), QStringLiteral("nicht geprüft")};
+}
+
+Bewertung &TDichtheitForm::slot(Slot s)
+{
+    return app().assessments().Dichtheit[static_cast<std::size_t>(s)];
+}
+
+void TDichtheitForm::AdvOfficeRadioGroup1Click()
+{
+    Panel1.setColor(ModeColor);
+    const bool joint = AdvOfficeRadioGroup1.index() == 0;
+    Panel2.setVisible(joint);
+    Panel2.setEnabled(joint);
+    Panel5.setVisible(!joint);
+    Panel5.setEnabled(!joint);
+    if (joint) {
+        AdvOfficeRadioGroup4.setIndex(-1);
+        AdvOfficeRadioGroup5.setIndex(-1);
+        for (core::OptionButton *b :
+             {&AdvOfficeRadioButton3, &AdvOfficeRadioButton4, &AdvOfficeRadioButton5, &AdvOfficeRadioButton6})
+            b->setChecked(false);
+        assess(app().ctx(), slot(Schlammfang), Label15, 0, 0);
+        assess(app().ctx(), slot(Abscheider), Label16, 0, 0);
+    } else {
+        AdvOfficeRadioGroup2.setIndex(-1);
+        AdvOfficeRadioGroup3.setIndex(-1);
+        AdvOfficeRadioButton1.setChecked(false);
+        AdvOfficeRadioButton2.setChecked(false);
+        assess(app().ctx(), slot(Gemeinsam), Label14, 0, 0);
+    }
+    Button4.setEnabled(joint);
+    Button1.setEnabled(!joint);
+    Button2.setEnabled(!joint);
+}
+
+void TDichtheitForm::assessCriterion(Slot s, const core::OptionButton &erfuellt, core::Label &label)
+{
+    if (erfuellt.checked())
+        assess(app().ctx(), slot(s), label, 0, 0);
+    else
+        assess(app().ctx(), slot(s), label, 3, 3, 1);
+}
+
+void TDichtheitForm::AdvOfficeRadioButton1Click()
+{
+    assessCriterion(Gemeinsam, AdvOfficeRadioButton1, Label14);
+    Panel2.setColor(core::Colors::LightGreen);
+}
+
+void TDichtheitForm::AdvOfficeRadioButton3Click()
+{
+    assessCriterion(Schlammfang, AdvOfficeRadioButton3, Label15);
+    Panel6.setColor(PanelColor);
+}
+
+void TDichtheitForm::AdvOfficeRadioButton5Click()
+{
+    assessCriterion(Abscheider, AdvOfficeRadioButton5, Label16);
+    Panel8.setColor(PanelColor);
+}
+
+void TDichtheitForm::AdvOfficeRadioGroup7Click()
+{
+    Panel14.setColor(core::Colors::LightGreen);
+    const bool present = AdvOfficeRadioGroup7.index() == 0;
+    for (core::Panel *panel : {&Panel20, &Panel16, &Panel18})
+        panel->setColor(present ? PanelColor : GreyedColor);
+    for (core::ChoiceList *line : {&AdvOfficeRadioGroup11, &AdvOfficeRadioGroup9, &AdvOfficeRadioGroup10}) {
+        line->setEnabled(present);
+        if (!present)
+            line->setIndex(-1);
+    }
+    for (core::Control *c :
+         std::initializer_list<core::Control *>{&LabeledEdit4, &LabeledEdit5, &LabeledEdit6, &AblaufCaption})
+        c->setEnabled(present);
+    if (!present) {
+        for (core::CheckBox *box : {&AdvOfficeCheckBox1, &AdvOfficeCheckBox2, &AdvOfficeCheckBox3,
+                                    &AdvOfficeCheckBox4, &AdvOfficeCheckBox5}) {
+            box->setChecked(false);
+            box->setEnabled(false);
+        }
+        for (core::Control *c :
+             std::initializer_list<core::Control *>{&DateTimePicker1, &DateTimePicker2, &DateTimePicker3,
+                                                    &DatumLabel1, &DatumLabel2, &DatumLabel3})
+            c->setEnabled(false);
+        assessLine(Zulauf, false, Label19, {}, 0);
+        assessLine(Ablauf, false, Label20, {}, 0);
+        assessLine(Probenahme, false, Label21, {}, 0);
+    }
+    const int documents = AdvOfficeRadioGroup7.index();
+    const bool deficient = documents == 1 || (documents == 0 && AdvOfficeRadioGroup8.index() == 1);
+    if (deficient)
+        assess(app().ctx(), slot(Dokumente), Label18, 3, 3, 1);
+    else
+        assess(app().ctx(), slot(Dokumente), Label18, 0, 0);
+}
+
+void TDichtheitForm::assessLine(Slot s, bool notTested, core::Label &label, const QString &gap,
+                                int nachpruefung)
+{
+    if (!notTested) {
+        assess(app().ctx(), slot(s), label, 0, 0);
+        label.setColor(core::Colors::WindowText);
+        return;
+    }
+    slot(s).set(0, 0, nachpruefung);
+    label.setCaption(app().ctx().DeficiencyClass[2] + QStringLiteral(", ") + app().ctx().DeadlineText[2] +
+                     QStringLiteral(" Frist") + gap +
+                     QStringLiteral("*Mangel wird nicht in Bericht übertragen!"));
+}
+
+void TDichtheitForm::AdvOfficeRadioGroup11Click()
+{
+    if (AdvOfficeRadioGroup11.index() < 0)
+        return;
+    Panel20.setColor(PanelColor);
+    const bool tested = AdvOfficeRadioGroup11.index() == Geprueft;
+    for (core::Control *c : std::initializer_list<core::Control *>{&DatumLabel1, &AdvOfficeCheckBox1,
+                                                                   &DateTimePicker1, &Button5})
+        c->setEnabled(tested);
+    assessLine(Zulauf, !tested, Label19, QString(12, u' '), 1);
+}
+
+void TDichtheitForm::AdvOfficeRadioGroup9Change()
+{
+    if (AdvOfficeRadioGroup9.index() < 0)
+        return;
+    const bool tested = AdvOfficeRadioGroup9.index() == Geprueft;
+    for (core::Control *c : std::initializer_list<core::Control *>{
+             &DatumLabel2, &AdvOfficeCheckBox2, &AdvOfficeCheckBox3, &DateTimePicker2, &Button7,
+             &AdvOfficeRadioButton13, &AdvOfficeRadioButton14})
+        c->setEnabled(tested);
+    assessLine(Ablauf, !tested, Label20, QString(16, u' '), 1);
+    if (!tested)
+        Label20.setColor(core::Colors::Red);
+}
+
+void TDichtheitForm::AdvOfficeRadioGroup10Click()
+{
+    if (AdvOfficeRadioGroup10.index() < 0)
+        return;
+    Panel18.setColor(PanelColor);
+    const bool tested = AdvOfficeRadioGroup10.index() == Geprueft;
+    for (core::Control *c : std::initializer_list<core::Control *>{
+             &DatumLabel3, &AdvOfficeCheckBox4, &AdvOfficeCheckBox5, &DateTimePicker3, &Button6})
+        c->setEnabled(tested);
+    assessLine(Probenahme, !tested, Label21, QString(16, u' '), 0);
+}
+
+void TDichtheitForm::FormMouseEnter()
+{
+    if (AdvOfficeRadioGroup1.index() < 0)
+        AdvOfficeRadioGroup1.dropDown();
+}
+
+void TDichtheitForm::refuse(core::Control &panel, const char *message)
+{
+    panel.setColor(core::Colors::Red);
+    ui().message(QString::fromUtf8(message));
+}
+
+void TDichtheitForm::OKButtonClick()
+{
+    if (AdvOfficeRadioGroup1.index() < 0) {
+        AdvOfficeRadioGroup1.setColor(core::Colors::Red);
+        refuse(Panel1, "Eingabe übersehen: Prüfung der Anlagen");
+        return;
+    }
+    const bool joint = AdvOfficeRadioGroup1.index() == 0;
+    if (joint && (AdvOfficeRadioGroup2.index() < 0 || AdvOfficeRadioGroup3.index() < 0 ||
+                  (!AdvOfficeRadioButton1.checked() && !AdvOfficeRadioButton2.checked()))) {
+        refuse(Panel2, "Eingabe übersehen: Gemeinsame Prüfung");
+        return;
+    }
+    if (AdvOfficeRadioGroup7.index() < 0 || AdvOfficeRadioGroup8.index() < 0) {
+        refuse(Panel14, "Eingabe übersehen");
+        return;
+    }
+    if (AdvOfficeRadioGroup7.index() == 0) {
+        if (AdvOfficeRadioGroup11.index() < 0) {
+            refuse(Panel20, "Eingabe übersehen: Zulaufleitungen geprüft");
+            return;
+        }
+        if (AdvOfficeRadioGroup9.index() < 0) {
+            refuse(Panel16, "Eingabe übersehen: Ablaufleitungen geprüft");
+            return;
+        }
+        if (AdvOfficeRadioGroup10.index() < 0) {
+            refuse(Panel18, "Eingabe übersehen: Probenahmeschacht geprüft");
+            return;
+        }
+    }
+    Assessments &a = app().assessments();
+    a.GesamtklasseDichtheit = gesamtklasse(a.Dichtheit);
+    showOverallClass(app().form1().Label32, a.GesamtklasseDichtheit);
+    app().form1().sButton6.setImageIndex(TForm1::DoneImage);
+    close();
+}
+
+} // namespace app

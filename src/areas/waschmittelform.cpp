@@ -1,0 +1,141 @@
+#include "areas/waschmittelform.h"
+
+#include "app/app.h"
+#include "app/form1.h"
+
+namespace app {
+
+namespace {
+constexpr int Ja = 0;
+constexpr int LiegenVor = 0;
+} // namespace
+
+TWaschmittelForm::TWaschmittelForm(App &app)
+    : AppForm(app, QStringLiteral("TWaschmittelForm"), QStringLiteral("Wasch- und Reinigungsmittel"))
+{
+    WaschmittelRadioGroup.setLabel(
+        QStringLiteral("Nachweis der Verwendung zulässiger Wasch- und Reinigungsmittel "
+                       "oder sonstiger Betriebs- und Hilfsstoffe"));
+    EnzymeRadioGroup.setLabel(
+        QStringLiteral("Einsatz biologisch aktiver Mittel (z.B. enzymhaltige Produkte zur Umsetzung "
+                       "der Fettstoffe bzw. zur so genannten Selbstreinigung)"));
+    BeeintraechtigungRadioGroup.setLabel(QStringLiteral("Beeinträchtigung"));
+    GrobstoffeRadioGroup.setLabel(
+        QStringLiteral("Einleitung von zerkleinerten Grob- und Feststoffen z.B. aus Nassentsorgungsanlagen"));
+    EinleitungRadioGroup.setLabel(
+        QStringLiteral("Einleitung von Frittierölen und anderen Fett-/Ölkonzentraten"));
+    LabeledEdit6.setLabel(QStringLiteral("Bemerkungen:"));
+    LabeledEdit1.setLabel(QStringLiteral("Bemerkungen:"));
+
+    BeeintraechtigungRadioGroup.setIndex(0);
+    for (core::ChoiceList *list : {&WaschmittelRadioGroup, &EnzymeRadioGroup, &BeeintraechtigungRadioGroup,
+                                   &GrobstoffeRadioGroup, &EinleitungRadioGroup})
+        list->setColor(Unanswered);
+
+    WaschmittelRadioGroup.onClick = [this] { WaschmittelRadioGroupClick(); };
+    EnzymeRadioGroup.onClick = [this] { EnzymeRadioGroupClick(); };
+    BeeintraechtigungRadioGroup.onClick = [this] { BeeintraechtigungRadioGroupClick(); };
+    GrobstoffeRadioGroup.onClick = [this] { GrobstoffeRadioGroupClick(); };
+    EinleitungRadioGroup.onClick = [this] { EinleitungRadioGroupClick(); };
+    OKButton.onClick = [this] { OKButtonClick(); };
+    AbbrechenButton.onClick = [this] { AbbrechenButtonClick(); };
+}
+
+void TWaschmittelForm::assessSlot(int slot, core::Label &label, Outcome outcome, int nachpruefung)
+{
+    Bewertung &b = app().assessments().Waschmittel[static_cast<std::size_t>(slot)];
+    switch (outcome) {
+    case Outcome::Minor: assess(app().ctx(), b, label, 1, 2, nachpruefung); break;
+    case Outcome::Considerable: assess(app().ctx(), b, label, 2, 1, nachpruefung); break;
+    case Outcome::None: assess(app().ctx(), b, label, 0, 0, nachpruefung); break;
+    }
+}
+
+void TWaschmittelForm::presetImpairment(int index)
+{
+    BeeintraechtigungRadioGroup.setIndex(index);
+    BeeintraechtigungRadioGroup.setColor(core::Colors::LightBlue);
+}
+
+void TWaschmittelForm::WaschmittelRadioGroupClick()
+{
+    WaschmittelRadioGroup.setColor(core::Colors::LightBlue);
+    if (WaschmittelRadioGroup.index() > LiegenVor)
+        assessSlot(0, Label6, Outcome::Minor, 0);
+    else if (EnzymeRadioGroup.index() == Ja)
+        assessSlot(0, Label6, Outcome::Considerable, 0);
+    else
+        assessSlot(0, Label6, Outcome::None, 0);
+}
+
+void TWaschmittelForm::EnzymeRadioGroupClick()
+{
+    EnzymeRadioGroup.setColor(core::Colors::LightBlue);
+    if (EnzymeRadioGroup.index() == Ja) {
+        presetImpairment(1);
+        assessSlot(0, Label6, Outcome::Considerable, 0);
+    } else if (WaschmittelRadioGroup.index() > LiegenVor) {
+        assessSlot(0, Label6, Outcome::Minor, 0);
+    } else {
+        presetImpairment(0);
+        assessSlot(0, Label6, Outcome::None, 0);
+    }
+}
+
+void TWaschmittelForm::BeeintraechtigungRadioGroupClick()
+{
+    BeeintraechtigungRadioGroup.setColor(core::Colors::LightBlue);
+}
+
+void TWaschmittelForm::GrobstoffeRadioGroupClick()
+{
+    GrobstoffeRadioGroup.setColor(core::Colors::LightBlue);
+    const int kept = app().assessments().Waschmittel[1].Nachpruefung;
+    if (GrobstoffeRadioGroup.index() == Ja)
+        assessSlot(1, Label1, Outcome::Minor, 1);
+    else if (EinleitungRadioGroup.index() == Ja)
+        assessSlot(1, Label1, Outcome::Considerable, kept);
+    else
+        assessSlot(1, Label1, Outcome::None, 0);
+}
+
+void TWaschmittelForm::EinleitungRadioGroupClick()
+{
+    EinleitungRadioGroup.setColor(core::Colors::LightBlue);
+    const int kept = app().assessments().Waschmittel[1].Nachpruefung;
+    if (EinleitungRadioGroup.index() == Ja)
+        assessSlot(1, Label1, Outcome::Considerable, kept);
+    else if (GrobstoffeRadioGroup.index() == Ja)
+        assessSlot(1, Label1, Outcome::Minor, 1);
+    else
+        assessSlot(1, Label1, Outcome::None, 0);
+}
+
+void TWaschmittelForm::OKButtonClick()
+{
+    const auto missing = [this](core::ChoiceList &list, const char *message) {
+        if (list.index() >= 0)
+            return false;
+        ui().message(QString::fromUtf8(message));
+        list.dropDown();
+        return true;
+    };
+    if (missing(GrobstoffeRadioGroup, "Eingabe erforderlich: Einleitung von Grobstoffen") ||
+        missing(EinleitungRadioGroup, "Eingabe erforderlich: Einleitung von Fritierölen!"))
+        return;
+    Assessments &a = app().assessments();
+    TForm1 &main = app().form1();
+    // The introductions line is shown even when the agents are still missing.
+    a.GesamtklasseAnwendungsbegrenzung = a.Waschmittel[1].Klasse;
+    showOverallClass(main.Label8, a.GesamtklasseAnwendungsbegrenzung);
+    if (missing(WaschmittelRadioGroup, "Eingabe erforderlich: Herstellerangaben ...!") ||
+        missing(BeeintraechtigungRadioGroup, "Eingabe erforderlich: Beeinträchtigung...!") ||
+        missing(EnzymeRadioGroup, "Eingabe erforderlich: Einsatz biologischer Mittel...!"))
+        return;
+    a.GesamtklasseWaschmittel = a.Waschmittel[0].Klasse;
+    showOverallClass(main.Label5, a.GesamtklasseWaschmittel);
+    main.sButton10.setImageIndex(TForm1::DoneImage);
+    close();
+}
+
+} // namespace app

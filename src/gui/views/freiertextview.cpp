@@ -1,0 +1,34 @@
+#include "areas/freiertextform.h"
+#include "gui/binder.h"
+#include "gui/formview.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace gui {
+
+namespace {
+
+void freierText(core::Form &form, QWidget *host)
+{
+    auto &f = static_cast<app::TFreierTextForm &>(form);
+    auto *outer = new QVBoxLayout(host);
+    outer->addWidget(new QLabel(f.LabeledEdit1.label(), host));
+    outer->addWidget(makeWidget(f.LabeledEdit1, host));
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(makeWidget(f.Button1, host));
+    buttons->addWidget(makeWidget(f.Button2, host));
+    outer->addLayout(buttons);
+    host->setMinimumWidth(480);
+}
+
+} // namespace
+
+void registerFreierTextView()
+{
+    registerLayout(QStringLiteral("TFreierTextForm"), freierText);
+}
+
+} // namespace gui

@@ -1,0 +1,68 @@
+#include "areas/waschmittelform.h"
+#include "gui/binder.h"
+#include "gui/formview.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace gui {
+
+namespace {
+
+// The lists of one slot with their captions, then the remark and the slot's result.
+QGroupBox *slotGroup(const QString &title, std::initializer_list<core::ChoiceList *> lists,
+                     core::TextField &remark, core::Label &result, QWidget *parent)
+{
+    auto *group = new QGroupBox(title, parent);
+    auto *grid = new QGridLayout(group);
+    for (core::ChoiceList *list : lists) {
+        const int row = grid->rowCount();
+        auto *caption = new QLabel(list->label(), group);
+        caption->setWordWrap(true);
+        grid->addWidget(caption, row, 0);
+        grid->addWidget(makeWidget(*list, group), row, 1);
+    }
+    const int row = grid->rowCount();
+    grid->addWidget(new QLabel(remark.label(), group), row, 0);
+    grid->addWidget(makeWidget(remark, group), row, 1);
+    grid->addWidget(makeWidget(result, group), row + 1, 1);
+    grid->setColumnStretch(0, 3);
+    grid->setColumnStretch(1, 2);
+    return group;
+}
+
+void waschmittel(core::Form &form, QWidget *host)
+{
+    auto &f = static_cast<app::TWaschmittelForm &>(form);
+    auto *outer = new QVBoxLayout(host);
+    auto *title = new QLabel(f.TitelPanel.caption(), host);
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    outer->addWidget(title);
+    outer->addWidget(
+        slotGroup(QStringLiteral("Wasch- und Reinigungsmittel"),
+                  {&f.WaschmittelRadioGroup, &f.EnzymeRadioGroup, &f.BeeintraechtigungRadioGroup},
+                  f.LabeledEdit6, f.Label6, host));
+    outer->addWidget(slotGroup(QStringLiteral("Anwendungsbegrenzung"),
+                               {&f.GrobstoffeRadioGroup, &f.EinleitungRadioGroup}, f.LabeledEdit1, f.Label1,
+                               host));
+    outer->addStretch(1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(makeWidget(f.OKButton, host));
+    buttons->addWidget(makeWidget(f.AbbrechenButton, host));
+    outer->addLayout(buttons);
+    host->setMinimumWidth(900);
+}
+
+} // namespace
+
+void registerWaschmittelView()
+{
+    registerLayout(QStringLiteral("TWaschmittelForm"), waschmittel);
+}
+
+} // namespace gui
