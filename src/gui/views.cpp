@@ -45,16 +45,23 @@ void anlagenGepr(core::Form &form, QWidget *host)
 
 } // namespace
 
-void registerBemessungView();
-void registerBemessung2View();
-void registerBautechnikView();
-void registerBautechnErfassenView();
-void registerFAErweitertView();
+void registerOrdnungspruefungView();
+void registerAbscheideranlageView();
+void registerFAView();
+void registerKombianlageView();
+void registerSFView();
+void registerPView();
 void registerWartungView();
 void registerWaschmittelView();
 void registerDichtheitView();
 void registerZustandView();
 void registerFreierTextView();
+
+void registerBemessungView();
+void registerBemessung2View();
+void registerBautechnikView();
+void registerBautechnErfassenView();
+void registerFAErweitertView();
 
 void registerViews()
 {
@@ -63,6 +70,12 @@ void registerViews()
     registerBautechnikView();
     registerBautechnErfassenView();
     registerFAErweitertView();
+    registerOrdnungspruefungView();
+    registerAbscheideranlageView();
+    registerFAView();
+    registerKombianlageView();
+    registerSFView();
+    registerPView();
     registerWartungView();
     registerWaschmittelView();
     registerDichtheitView();

@@ -19,11 +19,11 @@ using calcviews::applyKeyFilter;
 using calcviews::emphasize;
 
 // What the numbers in the field labels measure; the sketch uses the same numbering.
-const char *const Bemassung =
-    "(1) Durchmesser Schachtdeckel\n(2) Höhe Schachtdeckel\n(3) Höhe Schachthals\n(4) Durchmesser Schachthals\n"
-    "(5) Konus Durchmesser oben\n(6) Konus Länge der Schräge\n(7) Konus Durchmesser unten\n(8) Höhe Deckenplatte\n"
-    "(9) Durchmesser Deckenplattenöffnung\n(10) Höhe Aufsatz\n(11) Höhe Monolith\n(12) Durchmesser Aufsatz / Monolith\n"
-    "(13) Höhe Einlauf über Sohle\n(14) Höhe Auslauf über Sohle";
+const char *const Bemassung[] = {
+    "(1) Durchmesser Schachtdeckel", "(2) Höhe Schachtdeckel", "(3) Höhe Schachthals", "(4) Durchmesser Schachthals",
+    "(5) Konus Durchmesser oben", "(6) Konus Länge der Schräge", "(7) Konus Durchmesser unten",
+    "(8) Höhe Deckenplatte", "(9) Durchmesser Deckenplattenöffnung", "(10) Höhe Aufsatz", "(11) Höhe Monolith",
+    "(12) Durchmesser Aufsatz / Monolith", "(13) Höhe Einlauf über Sohle", "(14) Höhe Auslauf über Sohle"};
 
 QGroupBox *partGroup(app::TBautechnik &f, const app::TBautechnik::Teil &teil, QWidget *parent)
 {
@@ -46,6 +46,7 @@ QGroupBox *partGroup(app::TBautechnik &f, const app::TBautechnik::Teil &teil, QW
     }
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
+    box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     return box;
 }
 
@@ -66,7 +67,8 @@ void bautechnikView(core::Form &form, QWidget *host)
 
     auto *parts = new QGridLayout;
     for (std::size_t i = 0; i < f.Teile.size(); ++i)
-        parts->addWidget(partGroup(f, f.Teile[i], content), int(i) / 2, int(i) % 2);
+        parts->addWidget(partGroup(f, f.Teile[i], content), int(i) / 2, int(i) % 2, Qt::AlignTop);
+    parts->setRowStretch(3, 1);
     columns->addLayout(parts, 3);
 
     auto *right = new QVBoxLayout;
@@ -90,11 +92,13 @@ void bautechnikView(core::Form &form, QWidget *host)
     right->addWidget(results);
 
     auto *legend = new QGroupBox(QStringLiteral("Bemaßung"), content);
-    auto *legendLayout = new QVBoxLayout(legend);
-    legendLayout->addWidget(new QLabel(QString::fromUtf8(Bemassung), legend));
+    auto *legendGrid = new QGridLayout(legend);
+    for (int i = 0; i < 14; ++i)
+        legendGrid->addWidget(new QLabel(QString::fromUtf8(Bemassung[i]), legend), i % 7, i / 7);
     right->addWidget(legend);
     right->addStretch(1);
     columns->addLayout(right, 2);
+    calcviews::fitScroll(scroll, content);
     outer->addWidget(scroll, 1);
 
     auto *buttons = new QHBoxLayout;

@@ -13,6 +13,7 @@ namespace {
 QGroupBox *question(core::ChoiceList &answer, core::Label &result, QWidget *parent)
 {
     auto *box = new QGroupBox(answer.label(), parent);
+    box->setMinimumWidth(box->fontMetrics().horizontalAdvance(answer.label()) * 6 / 5 + 40);
     auto *row = new QHBoxLayout(box);
     row->addWidget(makeWidget(answer, box));
     row->addWidget(makeWidget(result, box), 1);

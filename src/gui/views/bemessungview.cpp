@@ -5,6 +5,8 @@
 #include "gui/views/calcviewhelpers.h"
 
 #include <QGridLayout>
+
+#include <array>
 #include <QGroupBox>
 #include <QLabel>
 #include <QScrollArea>
@@ -75,12 +77,12 @@ QHBoxLayout *buttonRow(std::initializer_list<core::Button *> buttons, QWidget *p
 }
 
 // Each page scrolls on its own, so nothing is cut off on a small screen.
-QVBoxLayout *pageLayout(QTabWidget *tabs, int index, QWidget *&content)
+QVBoxLayout *pageLayout(QTabWidget *tabs, int index, QWidget *&content, QScrollArea *&scroll)
 {
     QWidget *page = tabs->widget(index);
     auto *pageLayout = new QVBoxLayout(page);
     pageLayout->setContentsMargins(0, 0, 0, 0);
-    auto *scroll = new QScrollArea(page);
+    scroll = new QScrollArea(page);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     content = new QWidget(scroll);
@@ -156,13 +158,14 @@ void bemessungView(core::Form &form, QWidget *host)
     auto &f = static_cast<app::TBemessungForm &>(form);
     auto *outer = new QVBoxLayout(host);
     auto *tabs = makePages(f.PageControl1, host);
-    QWidget *content = nullptr;
-    QVBoxLayout *fleisch = pageLayout(tabs, 0, content);
-    fleischPage(f, fleisch, content);
-    QVBoxLayout *kueche = pageLayout(tabs, 1, content);
-    kuechenPage(f, kueche, content);
-    QVBoxLayout *summe = pageLayout(tabs, 2, content);
-    summationPage(f, summe, content);
+    const std::array<void (*)(app::TBemessungForm &, QVBoxLayout *, QWidget *), 3> pages{fleischPage, kuechenPage, summationPage};
+    for (int i = 0; i < 3; ++i) {
+        QWidget *content = nullptr;
+        QScrollArea *scroll = nullptr;
+        QVBoxLayout *layout = pageLayout(tabs, i, content, scroll);
+        pages[std::size_t(i)](f, layout, content);
+        calcviews::fitScroll(scroll, content);
+    }
     outer->addWidget(tabs, 1);
 }
 

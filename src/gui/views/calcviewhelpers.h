@@ -6,6 +6,8 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QValidator>
 
 #include <functional>
@@ -42,6 +44,13 @@ inline void emphasize(QWidget *label)
     f.setBold(true);
     f.setPointSizeF(f.pointSizeF() * 1.15);
     label->setFont(f);
+}
+
+// Shows the whole content where a 1366×768 screen allows; scrolls only beyond that.
+inline void fitScroll(QScrollArea *scroll, QWidget *content, QSize largest = QSize(1300, 600))
+{
+    const QSize wanted = content->sizeHint() + QSize(scroll->verticalScrollBar()->sizeHint().width() + 4, 4);
+    scroll->setMinimumSize(wanted.boundedTo(largest));
 }
 
 // Appends "label: widget" to a grid and returns the widget; `beside` (a unit) goes right of it.
