@@ -22,6 +22,9 @@ void freierText(core::Form &form, QWidget *host)
     buttons->addWidget(makeWidget(f.Button2, host));
     outer->addLayout(buttons);
     host->setMinimumWidth(480);
+    host->setFixedHeight(outer->sizeHint().height());
+    // A small prompt over the condition window, without a frame of its own.
+    host->setWindowFlag(Qt::FramelessWindowHint);
 }
 
 } // namespace
