@@ -102,14 +102,20 @@ TEST_F(BautechnikTest, APointInADimensionNamesTheFieldAndKeepsTheResults)
     const calc::ConstructionRecord before = app.constructionFA();
     ui.clearLog();
     type(fa.Monolith.Edit1, "2.5");
-    ASSERT_FALSE(ui.messages().isEmpty());
-    for (const QString &m : ui.messages()) {
-        EXPECT_TRUE(m.contains(QStringLiteral("Monolith – Durchmesser (12)"))) << m.toStdString();
-        EXPECT_TRUE(m.contains(QStringLiteral("Komma"))) << m.toStdString();
-    }
+    // Reported once, when the field is left, not while typing.
+    ASSERT_EQ(ui.messages().size(), 1);
+    const QString m = ui.messages().first();
+    EXPECT_TRUE(m.contains(QStringLiteral("Monolith – Durchmesser (12)"))) << m.toStdString();
+    EXPECT_TRUE(m.contains(QStringLiteral("Komma"))) << m.toStdString();
     EXPECT_EQ(fa.Monolith.Edit1.text(), QStringLiteral("2.5"));
     EXPECT_EQ(fa.LGesamt.caption(), QStringLiteral("9425 Liter"));
     EXPECT_EQ(app.constructionFA().gesamtVolumen, before.gesamtVolumen);
+
+    // Any other change meets the wrong field and says so at once.
+    ui.clearLog();
+    fa.Anzahl.userSelect(1);
+    EXPECT_EQ(ui.messages(), QStringList{m});
+    EXPECT_EQ(app.constructionFA().anzahl, 1);
 }
 
 TEST_F(BautechnikTest, EmptiedFieldsBecomeZero)

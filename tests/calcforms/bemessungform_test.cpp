@@ -204,6 +204,7 @@ TEST_F(KuechenBemessung, AStoppedCalculationConfirmsNothing)
     const int imageBefore = app.form1().sButton4.imageIndex();
     hotelKitchen();
     app.bemessung().Button4.userClick();
+    EXPECT_EQ(app.bemessung().QsKLabel.caption(), QStringLiteral("Qs = 1,389 l/s  ×  Fd 1  ×  Ft 1  ×  Fr 1  =  1,389  →  NS 2"));
     app.bemessung().frkradiogroup.setIndex(-1);
     ui.clearLog();
     app.bemessung().Button3.userClick();

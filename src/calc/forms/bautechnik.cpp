@@ -5,6 +5,7 @@
 #include "calc/forms/bautechniksf.h"
 #include "calc/forms/eingabe.h"
 #include "calc/forms/faerweitert.h"
+#include "core/formats.h"
 
 #include <QScopedValueRollback>
 
@@ -89,13 +90,13 @@ TBautechnik::TBautechnik(App &app, const QString &className, const QString &capt
         if (teil.rechteck)
             teil.rechteck->onClick = [this, &teil] { formClick(teil); };
         for (core::TextField *edit : teil.gruppe.edits()) {
-            edit->onChange = [this] { Berechnen(); };
+            edit->onChange = [this] { BerechnenBeimTippen(); };
             edit->onExit = [this, edit] { EditExit(*edit, feldName(*edit)); };
         }
     }
     CheckBox12.onClick = [this] { formClick(Teile[2]); };
     for (core::TextField *edit : {&EinlaufH, &AuslaufH}) {
-        edit->onChange = [this] { Berechnen(); };
+        edit->onChange = [this] { BerechnenBeimTippen(); };
         edit->onExit = [this, edit] { EditExit(*edit, feldName(*edit)); };
     }
     for (core::ChoiceList *list : {&Anzahl, &EinlaufD, &AuslaufD})
@@ -206,6 +207,15 @@ void TBautechnik::Berechnen()
     QMGesamt.setCaption(labels.QMGesamt);
     app().solutionPath().append(result.lines);
     app().faErweitert().Memo.setText(app().solutionPath().text());
+}
+
+void TBautechnik::BerechnenBeimTippen()
+{
+    try {
+        Berechnen();
+    } catch (const core::ConversionError &) {
+        // "2." on the way to "2,5" is no mistake yet; leaving the field reports what is left.
+    }
 }
 
 void TBautechnik::Button1Click()

@@ -120,6 +120,8 @@ protected:
                 calc::ConstructionRecord &record);
 
 private:
+    // While a field is being typed in, a half-typed number waits for the field's exit to be reported.
+    void BerechnenBeimTippen();
     void vorhandenClick(const Teil &teil);
     void formClick(const Teil &teil);
     calc::BauteilInput lese(const Teil &teil);

@@ -77,6 +77,8 @@ TBemessungForm::TBemessungForm(App &app)
         c->setLabel(reinigungCaption());
     for (core::ChoiceList *c : {&RadioGroup5, &RadioGroup4})
         c->setLabel(QStringLiteral("Betrieb mit Schlachtung"));
+    for (core::Label *l : {&QsLabel, &QsKLabel, &QsSLabel})
+        l->setLabel(QStringLiteral("Rechenweg:"));
     for (core::Label *l : {&NSLabel, &NSKLabel})
         l->setLabel(QStringLiteral("Erforderliche Nenngröße (NS):"));
     Label31.setLabel(QStringLiteral(" Erforderliche Nenngröße (NS):"));
@@ -154,13 +156,25 @@ void TBemessungForm::AnwendungsfalleditChange()
         betrieb.setText(BitteAuswaehlen);
 }
 
-bool TBemessungForm::uebernehme(const calc::SizingResult &result, core::Label &nsLabel, core::Label &volumenLabel)
+QString TBemessungForm::rechenweg(const calc::SizingState &state)
+{
+    const auto zahl = [](double value) { return core::general(value, 4); };
+    QString text = QStringLiteral("Qs = %1 l/s  ×  Fd %2  ×  Ft %3  ×  Fr %4  =  %5")
+                       .arg(zahl(state.Qs), zahl(state.fd), zahl(state.ft), zahl(state.fr), zahl(state.x));
+    if (state.requiredNS > 0)
+        text += QStringLiteral("  →  NS %1").arg(state.requiredNS);
+    return text;
+}
+
+bool TBemessungForm::uebernehme(const calc::SizingResult &result, core::Label &qsLabel, core::Label &nsLabel,
+                                core::Label &volumenLabel)
 {
     if (result.error && result.error->code != calc::SizingErrorCode::NenngroesseZuGross) {
         ui().message(result.error->message);
         return false;
     }
     app().sizing() = result.state;
+    qsLabel.setCaption(rechenweg(result.state));
     if (result.error) {
         // No standard size fits: an old size must not stay on the page to be confirmed.
         nsLabel.setCaption(QString());
@@ -185,7 +199,7 @@ bool TBemessungForm::Button2Click()
     in.ft = FtRadioGroup.index();
     in.fr = FrRadioGroup.index();
     in.schlachtung = RadioGroup5.index();
-    return uebernehme(calc::berechneFleisch(in, app().sizing()), NSLabel, SFLabel);
+    return uebernehme(calc::berechneFleisch(in, app().sizing()), QsLabel, NSLabel, SFLabel);
 }
 
 bool TBemessungForm::Button4Click()
@@ -198,7 +212,7 @@ bool TBemessungForm::Button4Click()
     in.fd = fdkradiogroup.index();
     in.ft = ftkRadiogroup.index();
     in.fr = frkradiogroup.index();
-    return uebernehme(calc::berechneKueche(in, app().sizing()), NSKLabel, SFKLAbel);
+    return uebernehme(calc::berechneKueche(in, app().sizing()), QsKLabel, NSKLabel, SFKLAbel);
 }
 
 bool TBemessungForm::Button8Click()
@@ -228,7 +242,7 @@ bool TBemessungForm::Button8Click()
         default: break;
         }
     }
-    return uebernehme(result, Label31, Label32);
+    return uebernehme(result, QsSLabel, Label31, Label32);
 }
 
 void TBemessungForm::Button1Click()

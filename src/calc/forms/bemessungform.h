@@ -37,6 +37,7 @@ public:
     core::ChoiceList FtRadioGroup{this, QStringLiteral("FtRadioGroup"), temperaturItems()};
     core::ChoiceList FrRadioGroup{this, QStringLiteral("FrRadioGroup"), reinigungItems()};
     core::ChoiceList RadioGroup5{this, QStringLiteral("RadioGroup5"), {QStringLiteral("Ja"), QStringLiteral("Nein")}};
+    core::Label QsLabel{this, QStringLiteral("QsLabel")};
     core::Label NSLabel{this, QStringLiteral("NSLabel")};
     core::Label SFLabel{this, QStringLiteral("SFLabel")};
     core::Button Button2{this, QStringLiteral("Button2"), QStringLiteral("Berechnen")};
@@ -53,6 +54,7 @@ public:
     core::ChoiceList fdkradiogroup{this, QStringLiteral("fdkradiogroup"), dichteItems()};
     core::ChoiceList ftkRadiogroup{this, QStringLiteral("ftkRadiogroup"), temperaturItems()};
     core::ChoiceList frkradiogroup{this, QStringLiteral("frkradiogroup"), reinigungItems()};
+    core::Label QsKLabel{this, QStringLiteral("QsKLabel")};
     core::Label NSKLabel{this, QStringLiteral("NSKLabel")};
     core::Label SFKLAbel{this, QStringLiteral("SFKLAbel")};
     core::Button Button4{this, QStringLiteral("Button4"), QStringLiteral("Berechnen")};
@@ -83,6 +85,7 @@ public:
     core::ChoiceList RadioGroup2{this, QStringLiteral("RadioGroup2"), temperaturItems()};
     core::ChoiceList RadioGroup3{this, QStringLiteral("RadioGroup3"), reinigungItems()};
     core::ChoiceList RadioGroup4{this, QStringLiteral("RadioGroup4"), {QStringLiteral("Ja"), QStringLiteral("Nein")}};
+    core::Label QsSLabel{this, QStringLiteral("QsSLabel")};
     core::Label Label31{this, QStringLiteral("Label31")};
     core::Label Label32{this, QStringLiteral("Label32")};
     core::Button Button8{this, QStringLiteral("Button8"), QStringLiteral("Berechnen")};
@@ -117,7 +120,9 @@ private:
     // Disables the other field of a quantity pair once this one holds a positive amount.
     static void sperreGegenfeld(int wert, core::TextField &gegenfeld, core::Label &gegenLabel);
     // Applies a calculation's outcome; a missing input leaves labels and state as they were.
-    bool uebernehme(const calc::SizingResult &result, core::Label &nsLabel, core::Label &volumenLabel);
+    // The way from the flow to the size, so the inspector can follow the method.
+    static QString rechenweg(const calc::SizingState &state);
+    bool uebernehme(const calc::SizingResult &result, core::Label &qsLabel, core::Label &nsLabel, core::Label &volumenLabel);
     void bestaetige(bool berechnet);
 };
 

@@ -58,10 +58,11 @@ QGroupBox *factorGroup(std::initializer_list<core::ChoiceList *> factors, QWidge
     return box;
 }
 
-QGroupBox *resultGroup(const QString &title, core::Label &ns, core::Label &volume, QWidget *parent)
+QGroupBox *resultGroup(const QString &title, core::Label &way, core::Label &ns, core::Label &volume, QWidget *parent)
 {
     QGridLayout *grid = nullptr;
     auto *box = group(title, parent, grid);
+    addField(grid, way, box);
     emphasize(addField(grid, ns, box));
     emphasize(addField(grid, volume, box));
     return box;
@@ -108,7 +109,7 @@ void fleischPage(app::TBemessungForm &f, QVBoxLayout *page, QWidget *host)
     auto *trap = group(QStringLiteral("3. Schlammfang  (Nenngröße × 200 Liter mit Schlachtung, sonst × 100 Liter)"), host, grid);
     addField(grid, f.RadioGroup5, trap);
     page->addWidget(trap);
-    page->addWidget(resultGroup(QStringLiteral("4. Ergebnis"), f.NSLabel, f.SFLabel, host));
+    page->addWidget(resultGroup(QStringLiteral("4. Ergebnis"), f.QsLabel, f.NSLabel, f.SFLabel, host));
     page->addStretch(1);
     page->addLayout(buttonRow({&f.Button2, &f.Button1, &f.Button6}, host));
 }
@@ -123,7 +124,7 @@ void kuechenPage(app::TBemessungForm &f, QVBoxLayout *page, QWidget *host)
     addField(grid, f.tkedit, amount);
     page->addWidget(amount);
     page->addWidget(factorGroup({&f.fdkradiogroup, &f.ftkRadiogroup, &f.frkradiogroup}, host));
-    page->addWidget(resultGroup(QStringLiteral("3. Ergebnis  (Schlammfang = Nenngröße × 100 Liter)"), f.NSKLabel, f.SFKLAbel, host));
+    page->addWidget(resultGroup(QStringLiteral("3. Ergebnis  (Schlammfang = Nenngröße × 100 Liter)"), f.QsKLabel, f.NSKLabel, f.SFKLAbel, host));
     page->addStretch(1);
     page->addLayout(buttonRow({&f.Button4, &f.Button3, &f.Button5}, host));
 }
@@ -145,7 +146,7 @@ void summationPage(app::TBemessungForm &f, QVBoxLayout *page, QWidget *host)
     auto *trap = group(QStringLiteral("3. Schlammfang  (Nenngröße × 200 Liter mit Schlachtung, sonst × 100 Liter)"), host, grid);
     addField(grid, f.RadioGroup4, trap);
     right->addWidget(trap);
-    right->addWidget(resultGroup(QStringLiteral("4. Ergebnis"), f.Label31, f.Label32, host));
+    right->addWidget(resultGroup(QStringLiteral("4. Ergebnis"), f.QsSLabel, f.Label31, f.Label32, host));
     right->addStretch(1);
     columns->addLayout(right, 1);
     page->addLayout(columns);
