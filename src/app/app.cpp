@@ -171,18 +171,24 @@ QStringList App::programWideValues() const
         const QString prefix = QString::fromLatin1(name) + u'.';
         const auto part = [&](const char *partName, const calc::BauteilRecord &b) {
             const QString p = prefix + QString::fromLatin1(partName) + u'.';
-            out << p + QStringLiteral("height=") + num(b.height) << p + QStringLiteral("diameter=") + num(b.diameter)
-                << p + QStringLiteral("width=") + num(b.width) << p + QStringLiteral("length=") + num(b.length)
-                << p + QStringLiteral("radius=") + num(b.radius) << p + QStringLiteral("volume=") + num(b.volume)
+            out << p + QStringLiteral("height=") + num(b.height)
+                << p + QStringLiteral("diameter=") + num(b.diameter)
+                << p + QStringLiteral("width=") + num(b.width)
+                << p + QStringLiteral("length=") + num(b.length)
+                << p + QStringLiteral("radius=") + num(b.radius)
+                << p + QStringLiteral("volume=") + num(b.volume)
                 << p + QStringLiteral("wallArea=") + num(b.wallArea);
         };
         out << prefix + QStringLiteral("code=") + r.code;
         part("Deckel", r.deckel);
         part("Hals", r.hals);
         const calc::KonusRecord &k = r.konus;
-        out << prefix + QStringLiteral("Konus.d1=") + num(k.d1) << prefix + QStringLiteral("Konus.d2=") + num(k.d2)
-            << prefix + QStringLiteral("Konus.third=") + num(k.third) << prefix + QStringLiteral("Konus.H=") + num(k.H)
-            << prefix + QStringLiteral("Konus.r1=") + num(k.r1) << prefix + QStringLiteral("Konus.r2=") + num(k.r2)
+        out << prefix + QStringLiteral("Konus.d1=") + num(k.d1)
+            << prefix + QStringLiteral("Konus.d2=") + num(k.d2)
+            << prefix + QStringLiteral("Konus.third=") + num(k.third)
+            << prefix + QStringLiteral("Konus.H=") + num(k.H)
+            << prefix + QStringLiteral("Konus.r1=") + num(k.r1)
+            << prefix + QStringLiteral("Konus.r2=") + num(k.r2)
             << prefix + QStringLiteral("Konus.volume=") + num(k.volume)
             << prefix + QStringLiteral("Konus.wallArea=") + num(k.wallArea);
         part("Platte", r.platte);

@@ -9,7 +9,10 @@ namespace {
 
 class BautechnikTest : public CalcFormsTest {
 protected:
-    void type(core::TextField &field, const char *text) { ASSERT_TRUE(field.userSetText(QString::fromUtf8(text))) << field.name().toStdString(); }
+    void type(core::TextField &field, const char *text)
+    {
+        ASSERT_TRUE(field.userSetText(QString::fromUtf8(text))) << field.name().toStdString();
+    }
 
     // Round tank d = 2, h = 3, outlet 1,5, inlet 1,2 with DN 150 (the default).
     void roundTank(app::TBautechnik &w)
@@ -144,9 +147,11 @@ TEST_F(BautechnikTest, SolutionPathShowsOneCalculationAndStaysBounded)
     for (int i = 0; i < 40; ++i)
         fa.Anzahl.userSelect(i % 5);
     const QStringList one = {QStringLiteral("Hals Volumen  /  V = pi * r² * h  =  84,82293"),
-                             QStringLiteral("Hals Innenwandfläche  /  M = u * h  =  0,5654862"), QString(115, u'-'),
+                             QStringLiteral("Hals Innenwandfläche  /  M = u * h  =  0,5654862"),
+                             QString(115, u'-'),
                              QStringLiteral("Monolith Volumen  /  V = pi * r² * h * 1000  =  9424,77"),
-                             QStringLiteral("Monolith Innenwandfläche ab 10cm über RA  /  M = u * (h - (eh + (ed / 1000) + 0,1)  =  9,738929")};
+                             QStringLiteral("Monolith Innenwandfläche ab 10cm über RA  /  M = u * (h - (eh + "
+                                            "(ed / 1000) + 0,1)  =  9,738929")};
     EXPECT_LE(memo.Memo.lines().size(), calc::SolutionPath::DefaultKeep * one.size());
 
     bool shown = false;
@@ -168,7 +173,8 @@ TEST_F(BautechnikTest, HubOpensTheComponentWindowsAndMarksTheSketchDone)
     const int before = app.form1().sButton7.imageIndex();
     hub.JvNavPanelButton1.userClick();
     hub.JvNavPanelButton2.userClick();
-    EXPECT_EQ(ui.log(), (QStringList{QStringLiteral("show: TBautechnikSF"), QStringLiteral("show: TBautechnikFA")}));
+    EXPECT_EQ(ui.log(),
+              (QStringList{QStringLiteral("show: TBautechnikSF"), QStringLiteral("show: TBautechnikFA")}));
     hub.Button1.userClick();
     EXPECT_EQ(app.form1().sButton7.imageIndex(), before) << "no operating volume yet";
     roundTank(fa);

@@ -17,12 +17,16 @@ struct Pruefschritt {
 
 Step setText(const char *control, const char *text)
 {
-    return [=](app::TBemessungForm &f) { ASSERT_TRUE(f.control(QString::fromUtf8(control))->userSetText(QString::fromUtf8(text))) << control; };
+    return [=](app::TBemessungForm &f) {
+        ASSERT_TRUE(f.control(QString::fromUtf8(control))->userSetText(QString::fromUtf8(text))) << control;
+    };
 }
 
 Step select(const char *control, int index)
 {
-    return [=](app::TBemessungForm &f) { ASSERT_TRUE(f.control(QString::fromUtf8(control))->userSelect(index)) << control; };
+    return [=](app::TBemessungForm &f) {
+        ASSERT_TRUE(f.control(QString::fromUtf8(control))->userSelect(index)) << control;
+    };
 }
 
 struct PageCase {
@@ -68,29 +72,44 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // 1000 l over five days, small plant, one hour: Qs = 200 * 20 * 30 / 3600 = 33.3 -> NS 40;
         // slaughter unanswered counts as "Nein".
-        PageCase{"Fleisch", "Button2", {},
+        PageCase{"Fleisch",
+                 "Button2",
+                 {},
                  {{"Schmutzwasser Eingabe erforderlich !", setText("MpEdit", "0")},
                   {"Schmutzwasser Eingabe vergessen !", setText("VEdit", "1000")},
                   {"Betriebsgröße Eingabe erforderlich", select("FRadioGroup", 0)},
                   {"Dichtefaktor Eingabe erforderlich", select("FdRadioGroup", 0)},
                   {"Temperatur Eingabe erforderich!", select("FtRadioGroup", 0)},
                   {"Reiigungsmittel Eingabe erforderlich!", select("FrRadioGroup", 0)}},
-                 "NSLabel", "SFLabel", QStringLiteral("40"), QStringLiteral("4000 Liter")},
+                 "NSLabel",
+                 "SFLabel",
+                 QStringLiteral("40"),
+                 QStringLiteral("4000 Liter")},
         // Hotel kitchen, 100 meals, 10 hours: V = 10000, Qs = 1.39 -> NS 2.
-        PageCase{"Kueche", "Button4", {select("tkedit", 9)},
+        PageCase{"Kueche",
+                 "Button4",
+                 {select("tkedit", 9)},
                  {{"Bei Schmutzwassermenge eine Eingabe vergessen !", setText("mkedit", "100")},
                   {"Anwendungsfall!", select("Anwendungsfalledit", 5)},
                   {"Dichtefaktor Eingabe erforderlich", select("fdkradiogroup", 0)},
                   {"Temperatur Eingabe erforderlich!", select("ftkRadiogroup", 0)},
                   {"Reinigungsmittelanwendung Eingabe erforderlich", select("frkradiogroup", 0)}},
-                 "NSKLabel", "SFKLAbel", QStringLiteral("2"), QStringLiteral("200 Liter")},
+                 "NSKLabel",
+                 "SFKLAbel",
+                 QStringLiteral("2"),
+                 QStringLiteral("200 Liter")},
         // Six sinks with trap: 6 * 0.8 * 0.2 = 0.96 -> NS 2, with slaughter 400 l.
-        PageCase{"Summation", "Button8", {setText("LabeledEdit5", "6")},
+        PageCase{"Summation",
+                 "Button8",
+                 {setText("LabeledEdit5", "6")},
                  {{"Bitte ergänzen Sie die Eingabe für den Dichtefaktor", select("RadioGroup1", 0)},
                   {"Bitte ergänzen Sie die Eingabe für die Zulauftemperatur", select("RadioGroup2", 0)},
                   {"Bitte ergänzen Sie die Eingabe für den Erschwernissfaktor", select("RadioGroup3", 0)},
                   {"Bitte ergänzen Sie die Eingabe zur Schlachtung", select("RadioGroup4", 0)}},
-                 "Label31", "Label32", QStringLiteral("2"), QStringLiteral("400 Liter")}),
+                 "Label31",
+                 "Label32",
+                 QStringLiteral("2"),
+                 QStringLiteral("400 Liter")}),
     [](const ::testing::TestParamInfo<PageCase> &info) { return std::string(info.param.page); });
 
 TEST_F(CalcFormsTest, DetailedPageMarksAMissingFactorRedAndAnAnsweredOneGreen)
@@ -174,8 +193,8 @@ TEST_P(BemessungAssessment, ComparesWithTheInstalledSeparatorAndSludgeTrap)
     EXPECT_EQ(app.assessments().Bemessung[0], c.nsDefect ? defect : none);
     EXPECT_EQ(app.assessments().Bemessung[1], c.volumeDefect ? defect : none);
     const app::TForm1 &main = app.form1();
-    EXPECT_EQ(main.Label18.caption(),
-              c.nsDefect ? QStringLiteral("Abscheideranlagen NS nicht ausreichend") : QStringLiteral("Abscheideranlagen NS ist ausreichend"));
+    EXPECT_EQ(main.Label18.caption(), c.nsDefect ? QStringLiteral("Abscheideranlagen NS nicht ausreichend")
+                                                 : QStringLiteral("Abscheideranlagen NS ist ausreichend"));
     EXPECT_EQ(main.Label18.color(), c.nsDefect ? core::Colors::Red : core::Colors::WindowText);
     EXPECT_EQ(main.Label19.caption(), QStringLiteral("Errechnete Nenngröße: NS 2"));
     EXPECT_EQ(main.sButton4.imageIndex(), app::TForm1::DoneImage);
@@ -184,8 +203,8 @@ TEST_P(BemessungAssessment, ComparesWithTheInstalledSeparatorAndSludgeTrap)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, BemessungAssessment,
-                         ::testing::Values(InstalledCase{2, 200, false, false},   // equal is enough
-                                           InstalledCase{0, 0, true, true},      // nothing confirmed yet
+                         ::testing::Values(InstalledCase{2, 200, false, false}, // equal is enough
+                                           InstalledCase{0, 0, true, true},     // nothing confirmed yet
                                            InstalledCase{1, 200, true, false},
                                            InstalledCase{4, 199, false, true}));
 
@@ -204,7 +223,8 @@ TEST_F(KuechenBemessung, AStoppedCalculationConfirmsNothing)
     const int imageBefore = app.form1().sButton4.imageIndex();
     hotelKitchen();
     app.bemessung().Button4.userClick();
-    EXPECT_EQ(app.bemessung().QsKLabel.caption(), QStringLiteral("Qs = 1,389 l/s  ×  Fd 1  ×  Ft 1  ×  Fr 1  =  1,389  →  NS 2"));
+    EXPECT_EQ(app.bemessung().QsKLabel.caption(),
+              QStringLiteral("Qs = 1,389 l/s  ×  Fd 1  ×  Ft 1  ×  Fr 1  =  1,389  →  NS 2"));
     app.bemessung().frkradiogroup.setIndex(-1);
     ui.clearLog();
     app.bemessung().Button3.userClick();
@@ -251,7 +271,9 @@ TEST_F(CalcFormsTest, APointInANumberIsReportedWithTheFieldAndKeepsTheResults)
     const QStringList messages = ui.messages();
     ASSERT_EQ(messages.size(), 2);
     for (const QString &m : messages) {
-        EXPECT_TRUE(m.contains(QStringLiteral("Durchschnittlich täglich anfallende Schmutzwassermenge in Liter"))) << m.toStdString();
+        EXPECT_TRUE(
+            m.contains(QStringLiteral("Durchschnittlich täglich anfallende Schmutzwassermenge in Liter")))
+            << m.toStdString();
         EXPECT_TRUE(m.contains(QStringLiteral("1.500"))) << m.toStdString();
     }
     EXPECT_EQ(f.NSLabel.caption(), QStringLiteral("40"));
@@ -311,14 +333,18 @@ TEST_P(Bemessungsfragen, AnswerSetsSlotAndLabel)
     const FrageCase &c = GetParam();
     app::TBemessung2Form &f = app.bemessung2();
     ASSERT_TRUE(f.control(QString::fromLatin1(c.list))->userSelect(c.index));
-    EXPECT_EQ(app.assessments().Bemessungsfragen[c.slot], (c.defect ? app::Bewertung{2, 2, 1} : app::Bewertung{}));
+    EXPECT_EQ(app.assessments().Bemessungsfragen[c.slot],
+              (c.defect ? app::Bewertung{2, 2, 1} : app::Bewertung{}));
     EXPECT_EQ(f.control(QString::fromLatin1(c.label))->text(),
-              c.defect ? QStringLiteral("erheblicher Mangel, 3 Monate Frist") : QStringLiteral("Keine Mängel"));
+              c.defect ? QStringLiteral("erheblicher Mangel, 3 Monate Frist")
+                       : QStringLiteral("Keine Mängel"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Bemessungsfragen,
-                         ::testing::Values(FrageCase{"RadioGroup1", 0, 0, "Label2", false}, FrageCase{"RadioGroup1", 1, 0, "Label2", true},
-                                           FrageCase{"RadioGroup2", 0, 1, "Label7", true}, FrageCase{"RadioGroup2", 1, 1, "Label7", false}));
+                         ::testing::Values(FrageCase{"RadioGroup1", 0, 0, "Label2", false},
+                                           FrageCase{"RadioGroup1", 1, 0, "Label2", true},
+                                           FrageCase{"RadioGroup2", 0, 1, "Label7", true},
+                                           FrageCase{"RadioGroup2", 1, 1, "Label7", false}));
 
 TEST_F(CalcFormsTest, FollowUpQuestionsCanOnlyBeLeftAnswered)
 {
@@ -334,7 +360,8 @@ TEST_F(CalcFormsTest, FollowUpQuestionsCanOnlyBeLeftAnswered)
         EXPECT_FALSE(f.isShowing());
     };
     f.showModal();
-    EXPECT_EQ(ui.messages(), (QStringList{QStringLiteral("Eingabe erforderlich:  ...!"), QStringLiteral("Eingabe erforderlich: ...!")}));
+    EXPECT_EQ(ui.messages(), (QStringList{QStringLiteral("Eingabe erforderlich:  ...!"),
+                                          QStringLiteral("Eingabe erforderlich: ...!")}));
 }
 
 } // namespace

@@ -26,11 +26,14 @@ TEST_F(CalcFormsTest, HotelKitchenScenarioReachesTheMainWindow)
         return QString();
     };
     EXPECT_TRUE(line(QStringLiteral("TBemessungForm.NSKLabel ")).contains(QStringLiteral("text=\"2\"")));
-    EXPECT_TRUE(line(QStringLiteral("TBemessungForm.SFKLAbel ")).contains(QStringLiteral("text=\"200 Liter\"")));
+    EXPECT_TRUE(
+        line(QStringLiteral("TBemessungForm.SFKLAbel ")).contains(QStringLiteral("text=\"200 Liter\"")));
     const QString label18 = line(QStringLiteral("TForm1.Label18 "));
-    EXPECT_TRUE(label18.contains(QStringLiteral("text=\"Abscheideranlagen NS nicht ausreichend\""))) << label18.toStdString();
+    EXPECT_TRUE(label18.contains(QStringLiteral("text=\"Abscheideranlagen NS nicht ausreichend\"")))
+        << label18.toStdString();
     EXPECT_TRUE(label18.contains(QStringLiteral("color=255"))) << label18.toStdString();
-    EXPECT_TRUE(line(QStringLiteral("TForm1.Label19 ")).contains(QStringLiteral("text=\"Errechnete Nenngröße: NS 2\"")));
+    EXPECT_TRUE(line(QStringLiteral("TForm1.Label19 "))
+                    .contains(QStringLiteral("text=\"Errechnete Nenngröße: NS 2\"")));
     EXPECT_TRUE(line(QStringLiteral("TForm1.sButton4 ")).contains(QStringLiteral("image=9")));
     EXPECT_TRUE(lines.contains(QStringLiteral("show: TBemessungForm")));
     EXPECT_TRUE(lines.contains(QStringLiteral("show: TBemessung2Form")));

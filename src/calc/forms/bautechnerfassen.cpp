@@ -8,7 +8,8 @@
 namespace app {
 
 TBautechnErfassen::TBautechnErfassen(App &app)
-    : AppForm(app, QStringLiteral("TBautechnErfassen"), QStringLiteral("Bautchnische Daten erfassen und anzeigen"))
+    : AppForm(app, QStringLiteral("TBautechnErfassen"),
+              QStringLiteral("Bautchnische Daten erfassen und anzeigen"))
 {
     JvNavPanelButton1.onClick = [this] { this->app().bautechnikSF().showModal(); };
     JvNavPanelButton2.onClick = [this] { this->app().bautechnikFA().showModal(); };

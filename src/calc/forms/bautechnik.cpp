@@ -11,7 +11,8 @@
 
 namespace app {
 
-TDeckelKreis::TDeckelKreis(core::Form *owner, const QString &name, const QString &title, const calc::BauteilLabels &labels)
+TDeckelKreis::TDeckelKreis(core::Form *owner, const QString &name, const QString &title,
+                           const calc::BauteilLabels &labels)
     : title(title)
     , Frame(owner, name, title)
     , Label1(owner, name + QStringLiteral("Label1"))
@@ -29,7 +30,8 @@ TDeckelKreis::TDeckelKreis(core::Form *owner, const QString &name, const QString
 
 void TDeckelKreis::setShown(bool on)
 {
-    for (core::Control *c : std::initializer_list<core::Control *>{&Frame, &Label1, &Edit1, &Label2, &Label3, &Edit2, &Label4})
+    for (core::Control *c :
+         std::initializer_list<core::Control *>{&Frame, &Label1, &Edit1, &Label2, &Label3, &Edit2, &Label4})
         c->setVisible(on);
     zeigeDrittesFeld();
 }
@@ -53,13 +55,16 @@ void TDeckelKreis::zeigeDrittesFeld()
         c->setVisible(on);
 }
 
-const QStringList TBautechnik::Nennweiten = {QStringLiteral("100"), QStringLiteral("120"), QStringLiteral("125"), QStringLiteral("150"),
-                                             QStringLiteral("160"), QStringLiteral("180"), QStringLiteral("200"), QStringLiteral("250"),
-                                             QStringLiteral("300"), QStringLiteral("350"), QStringLiteral("400"), QStringLiteral("500")};
+const QStringList TBautechnik::Nennweiten = {
+    QStringLiteral("100"), QStringLiteral("120"), QStringLiteral("125"), QStringLiteral("150"),
+    QStringLiteral("160"), QStringLiteral("180"), QStringLiteral("200"), QStringLiteral("250"),
+    QStringLiteral("300"), QStringLiteral("350"), QStringLiteral("400"), QStringLiteral("500")};
 
 TBautechnik::TBautechnik(App &app, const QString &className, const QString &caption, const QString &heading,
                          calc::ConstructionRecord &record)
-    : AppForm(app, className, caption), KopfPanel(this, QStringLiteral("KopfPanel"), heading), m_record(record)
+    : AppForm(app, className, caption)
+    , KopfPanel(this, QStringLiteral("KopfPanel"), heading)
+    , m_record(record)
 {
     CheckBox1.setLabel(QStringLiteral("Schachtdeckel vorhanden "));
     CheckBox2.setLabel(QStringLiteral("Schachthals vorhanden"));
@@ -82,7 +87,8 @@ TBautechnik::TBautechnik(App &app, const QString &className, const QString &capt
     MBetrieb.setLabel(QStringLiteral("Betriebszustand Tiefe der Anlage:"));
     LBetrieb.setLabel(QStringLiteral("Betriebszustand Volumen der Anlage:"));
     QMGesamt.setLabel(QStringLiteral("Benetzte Fläche ab 10cm über RA:"));
-    AbbrechenButton.setHint(QStringLiteral("Klicken Sie zum Abbrechen. Die bereits getätigten Eingaben bleiben erhalten."));
+    AbbrechenButton.setHint(
+        QStringLiteral("Klicken Sie zum Abbrechen. Die bereits getätigten Eingaben bleiben erhalten."));
 
     for (const Teil &teil : Teile) {
         teil.gruppe.setShown(teil.vorhanden.checked());
@@ -104,8 +110,9 @@ TBautechnik::TBautechnik(App &app, const QString &className, const QString &capt
 
     Button1.onClick = [this] { Button1Click(); };
     JvXPButton1.onClick = [this] {
-        ui().message(QStringLiteral("\"Skizze erzeugen\" ist in dieser Programmversion noch nicht verfügbar."), {},
-                     core::MessageKind::Information);
+        ui().message(
+            QStringLiteral("\"Skizze erzeugen\" ist in dieser Programmversion noch nicht verfügbar."), {},
+            core::MessageKind::Information);
     };
     AbbrechenButton.onClick = [this] { close(); };
 }
@@ -136,7 +143,8 @@ void TBautechnik::vorhandenClick(const Teil &teil)
 
 void TBautechnik::formClick(const Teil &teil)
 {
-    teil.gruppe.setCaptions(calc::bauteilLabels(teil.bauteil, teil.rechteck && teil.rechteck->checked(), CheckBox12.checked()));
+    teil.gruppe.setCaptions(
+        calc::bauteilLabels(teil.bauteil, teil.rechteck && teil.rechteck->checked(), CheckBox12.checked()));
     Berechnen();
 }
 
@@ -227,16 +235,17 @@ void TBautechnik::Button1Click()
 }
 
 TBautechnikFA::TBautechnikFA(App &app)
-    : TBautechnik(app, QStringLiteral("TBautechnikFA"), QStringLiteral("Bautechnische Ausführung des Abscheiders"),
-                  QStringLiteral("Bautechnische Daten erfassen / Skizze erstellen  -  Fettabscheider/Kombianlage"),
-                  app.constructionFA())
-{
-}
+    : TBautechnik(
+          app, QStringLiteral("TBautechnikFA"), QStringLiteral("Bautechnische Ausführung des Abscheiders"),
+          QStringLiteral("Bautechnische Daten erfassen / Skizze erstellen  -  Fettabscheider/Kombianlage"),
+          app.constructionFA())
+{}
 
 TBautechnikSF::TBautechnikSF(App &app)
-    : TBautechnik(app, QStringLiteral("TBautechnikSF"), QStringLiteral("Bautechnische Ausführung des Schlammfangs"),
-                  QStringLiteral("Bautechnische Daten erfassen / Skizze erstellen  -  Schlammfang"), app.constructionSF())
-{
-}
+    : TBautechnik(app, QStringLiteral("TBautechnikSF"),
+                  QStringLiteral("Bautechnische Ausführung des Schlammfangs"),
+                  QStringLiteral("Bautechnische Daten erfassen / Skizze erstellen  -  Schlammfang"),
+                  app.constructionSF())
+{}
 
 } // namespace app

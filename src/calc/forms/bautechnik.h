@@ -11,7 +11,8 @@ namespace app {
 // under the part's name ("Deckel" gives DeckelEdit1 ... DeckelLabel6).
 class TDeckelKreis {
 public:
-    TDeckelKreis(core::Form *owner, const QString &name, const QString &title, const calc::BauteilLabels &labels);
+    TDeckelKreis(core::Form *owner, const QString &name, const QString &title,
+                 const calc::BauteilLabels &labels);
 
     const QString title; // the part as the inspector knows it, for messages
     core::Panel Frame;
@@ -46,31 +47,51 @@ public:
 
     core::CheckBox CheckBox1{this, QStringLiteral("CheckBox1"), QStringLiteral("Ja")};
     core::CheckBox CheckBox3{this, QStringLiteral("CheckBox3"), QStringLiteral("Rechteck")};
-    TDeckelKreis Deckel{this, QStringLiteral("Deckel"), QStringLiteral("Schachtdeckel"),
-                        {QStringLiteral("Durchmesser (1)"), QStringLiteral("Höhe(2)"), QStringLiteral("Höhe(2)"), false}};
+    TDeckelKreis Deckel{
+        this,
+        QStringLiteral("Deckel"),
+        QStringLiteral("Schachtdeckel"),
+        {QStringLiteral("Durchmesser (1)"), QStringLiteral("Höhe(2)"), QStringLiteral("Höhe(2)"), false}};
     core::CheckBox CheckBox2{this, QStringLiteral("CheckBox2"), QStringLiteral("Ja")};
     core::CheckBox CheckBox4{this, QStringLiteral("CheckBox4"), QStringLiteral("Rechteck")};
-    TDeckelKreis Hals{this, QStringLiteral("Hals"), QStringLiteral("Schachthals"),
-                      {QStringLiteral("Durchmesser (4)"), QStringLiteral("Höhe(3)"), QStringLiteral("Höhe(3)"), false}};
+    TDeckelKreis Hals{
+        this,
+        QStringLiteral("Hals"),
+        QStringLiteral("Schachthals"),
+        {QStringLiteral("Durchmesser (4)"), QStringLiteral("Höhe(3)"), QStringLiteral("Höhe(3)"), false}};
     core::CheckBox CheckBox5{this, QStringLiteral("CheckBox5"), QStringLiteral("Ja")};
     core::CheckBox CheckBox12{this, QStringLiteral("CheckBox12"), QStringLiteral("halber Konus")};
-    TDeckelKreis Konus{this, QStringLiteral("Konus"), QStringLiteral("Konus"),
-                       {QStringLiteral("Durchm. oben(5)"), QStringLiteral("Durchm.unten(7)"), QStringLiteral("Länge Schräge (6)"), true}};
+    TDeckelKreis Konus{this,
+                       QStringLiteral("Konus"),
+                       QStringLiteral("Konus"),
+                       {QStringLiteral("Durchm. oben(5)"), QStringLiteral("Durchm.unten(7)"),
+                        QStringLiteral("Länge Schräge (6)"), true}};
     core::CheckBox CheckBox6{this, QStringLiteral("CheckBox6"), QStringLiteral("Ja")};
     core::CheckBox CheckBox7{this, QStringLiteral("CheckBox7"), QStringLiteral("Rechteck")};
-    TDeckelKreis Platte{this, QStringLiteral("Platte"), QStringLiteral("Deckenplatte"),
-                        {QStringLiteral("Durchmesser (9)"), QStringLiteral("Höhe(8)"), QStringLiteral("Höhe(8)"), false}};
+    TDeckelKreis Platte{
+        this,
+        QStringLiteral("Platte"),
+        QStringLiteral("Deckenplatte"),
+        {QStringLiteral("Durchmesser (9)"), QStringLiteral("Höhe(8)"), QStringLiteral("Höhe(8)"), false}};
     core::CheckBox CheckBox8{this, QStringLiteral("CheckBox8"), QStringLiteral("Ja")};
     core::CheckBox CheckBox9{this, QStringLiteral("CheckBox9"), QStringLiteral("Rechteck")};
-    TDeckelKreis Aufsatz{this, QStringLiteral("Aufsatz"), QStringLiteral("Aufsatz"),
-                         {QStringLiteral("Durchmesser (12)"), QStringLiteral("Höhe(10)"), QStringLiteral("Höhe(10)"), false}};
+    TDeckelKreis Aufsatz{
+        this,
+        QStringLiteral("Aufsatz"),
+        QStringLiteral("Aufsatz"),
+        {QStringLiteral("Durchmesser (12)"), QStringLiteral("Höhe(10)"), QStringLiteral("Höhe(10)"), false}};
     core::CheckBox CheckBox10{this, QStringLiteral("CheckBox10"), QStringLiteral("Ja"), true};
     core::CheckBox CheckBox11{this, QStringLiteral("CheckBox11"), QStringLiteral("Rechteck")};
-    TDeckelKreis Monolith{this, QStringLiteral("Monolith"), QStringLiteral("Monolith"),
-                          {QStringLiteral("Durchmesser (12)"), QStringLiteral("Höhe(11)"), QStringLiteral("Höhe(11)"), false}};
+    TDeckelKreis Monolith{
+        this,
+        QStringLiteral("Monolith"),
+        QStringLiteral("Monolith"),
+        {QStringLiteral("Durchmesser (12)"), QStringLiteral("Höhe(11)"), QStringLiteral("Höhe(11)"), false}};
 
-    core::ChoiceList Anzahl{this, QStringLiteral("Anzahl"),
-                            {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")}};
+    core::ChoiceList Anzahl{this,
+                            QStringLiteral("Anzahl"),
+                            {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                             QStringLiteral("4"), QStringLiteral("5")}};
     core::ChoiceList EinlaufD{this, QStringLiteral("EinlaufD"), Nennweiten};
     core::TextField EinlaufH{this, QStringLiteral("EinlaufH"), QStringLiteral("0,000")};
     core::ChoiceList AuslaufD{this, QStringLiteral("AuslaufD"), Nennweiten};

@@ -9,9 +9,11 @@ class TBemessung2Form : public AppForm {
 public:
     explicit TBemessung2Form(App &app);
 
-    core::ChoiceList RadioGroup1{this, QStringLiteral("RadioGroup1"), {QStringLiteral("Ja"), QStringLiteral("Nein")}};
+    core::ChoiceList RadioGroup1{
+        this, QStringLiteral("RadioGroup1"), {QStringLiteral("Ja"), QStringLiteral("Nein")}};
     core::Label Label2{this, QStringLiteral("Label2")};
-    core::ChoiceList RadioGroup2{this, QStringLiteral("RadioGroup2"), {QStringLiteral("Ja"), QStringLiteral("Nein")}};
+    core::ChoiceList RadioGroup2{
+        this, QStringLiteral("RadioGroup2"), {QStringLiteral("Ja"), QStringLiteral("Nein")}};
     core::Label Label7{this, QStringLiteral("Label7")};
     core::TextField LabeledEdit1{this, QStringLiteral("LabeledEdit1")};
     core::Button OKButton{this, QStringLiteral("OKButton"), QStringLiteral("OK")};

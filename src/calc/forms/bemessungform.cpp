@@ -8,18 +8,17 @@
 
 namespace app {
 
-const QStringList TBemessungForm::Anwendungsfaelle = {
-    QStringLiteral("Betriebsküche, Mensaküche"),
-    QStringLiteral("Fast-Food-Restaurantküche"),
-    QStringLiteral("Fleischerei"),
-    QStringLiteral("Fleischverarbeitende Industrie"),
-    QStringLiteral("Großküche mit 24-h Betrieb"),
-    QStringLiteral("Hotelküche, Restaurantküche"),
-    QStringLiteral("Krankenhausküche, Altersheimküche"),
-    QStringLiteral("Speisenproduktion"),
-    QStringLiteral("Speisenverteilung"),
-    QStringLiteral("Speisereste Verwertung"),
-    QStringLiteral("Spülprozesse")};
+const QStringList TBemessungForm::Anwendungsfaelle = {QStringLiteral("Betriebsküche, Mensaküche"),
+                                                      QStringLiteral("Fast-Food-Restaurantküche"),
+                                                      QStringLiteral("Fleischerei"),
+                                                      QStringLiteral("Fleischverarbeitende Industrie"),
+                                                      QStringLiteral("Großküche mit 24-h Betrieb"),
+                                                      QStringLiteral("Hotelküche, Restaurantküche"),
+                                                      QStringLiteral("Krankenhausküche, Altersheimküche"),
+                                                      QStringLiteral("Speisenproduktion"),
+                                                      QStringLiteral("Speisenverteilung"),
+                                                      QStringLiteral("Speisereste Verwertung"),
+                                                      QStringLiteral("Spülprozesse")};
 
 namespace {
 
@@ -37,22 +36,26 @@ QStringList TBemessungForm::stunden()
 
 QStringList TBemessungForm::dichteItems()
 {
-    return {QStringLiteral("Fettstoff Dichte bis 0,94 g/cm³ - Fd = 1,0"), QStringLiteral("Fettstoff Dichte über 0,94 g/cm³ - Fd = 1,5")};
+    return {QStringLiteral("Fettstoff Dichte bis 0,94 g/cm³ - Fd = 1,0"),
+            QStringLiteral("Fettstoff Dichte über 0,94 g/cm³ - Fd = 1,5")};
 }
 
 QStringList TBemessungForm::temperaturItems()
 {
-    return {QStringLiteral("Temperaturzulauf bis max. 60°C - 1,00"), QStringLiteral("Temperaturzulauf über 60°C - 1,30")};
+    return {QStringLiteral("Temperaturzulauf bis max. 60°C - 1,00"),
+            QStringLiteral("Temperaturzulauf über 60°C - 1,30")};
 }
 
 QStringList TBemessungForm::reinigungItems()
 {
-    return {QStringLiteral("Keine Spül- oder Reinigungsmittel - 1,0"), QStringLiteral("Anwendung von Spül- oder Reinigungsmittel - 1,30"),
+    return {QStringLiteral("Keine Spül- oder Reinigungsmittel - 1,0"),
+            QStringLiteral("Anwendung von Spül- oder Reinigungsmittel - 1,30"),
             QStringLiteral("Sonderfälle: z.B. Krankenhäuser - >=1,5")};
 }
 
 TBemessungForm::TBemessungForm(App &app)
-    : AppForm(app, QStringLiteral("TBemessungForm"), QStringLiteral("Bemessung der Abscheideranlage nach EN 1825-2"))
+    : AppForm(app, QStringLiteral("TBemessungForm"),
+              QStringLiteral("Bemessung der Abscheideranlage nach EN 1825-2"))
 {
     Anwendungsfalledit.setItems(Anwendungsfaelle + QStringList{BitteAuswaehlen});
     Anwendungsfalledit.setIndex(calc::AnwendungsfallBitteAuswaehlen);
@@ -223,8 +226,9 @@ bool TBemessungForm::Button8Click()
         // An emptied count is no count at all: it is reported like any other wrong entry.
         const auto n = eingabe::ganzzahl(*Anzahlfelder[i], lines[i].caption);
         if (!n)
-            throw core::ConversionError(QStringLiteral("Im Feld „%1“ fehlt die Anzahl. Bitte geben Sie 0 oder eine ganze Zahl ein.")
-                                            .arg(lines[i].caption));
+            throw core::ConversionError(
+                QStringLiteral("Im Feld „%1“ fehlt die Anzahl. Bitte geben Sie 0 oder eine ganze Zahl ein.")
+                    .arg(lines[i].caption));
         in.anzahl[i] = *n;
     }
     in.fd = RadioGroup1.index();
@@ -266,7 +270,8 @@ void TBemessungForm::bestaetige(bool berechnet)
     if (!berechnet)
         return;
     TForm1 &main = app().form1();
-    const calc::SizingVerdict verdict = calc::bewerteBemessung(app().sizing(), main.NenngroesseNS, main.SchlammfangInhalt);
+    const calc::SizingVerdict verdict =
+        calc::bewerteBemessung(app().sizing(), main.NenngroesseNS, main.SchlammfangInhalt);
     TForm1::setStatus(main.Label18, verdict.label18, !verdict.nsAusreichend);
     main.Label19.setCaption(verdict.label19);
     auto &bewertungen = app().assessments().Bemessung;

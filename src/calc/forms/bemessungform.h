@@ -15,28 +15,42 @@ public:
     static const QStringList Anwendungsfaelle; // the eleven kinds of establishment
 
     core::ChoiceList Anwendungsfalledit{this, QStringLiteral("Anwendungsfalledit")};
-    core::Page FleischSheet{this, QStringLiteral("FleischSheet"), QStringLiteral("Fleischverarbeitende Betriebe")};
-    core::Page KuechenSheet{this, QStringLiteral("KuechenSheet"), QStringLiteral("Gewerbliche Küchenbetriebe")};
-    core::Page SummationSheet{this, QStringLiteral("SummationSheet"), QStringLiteral("Detaillierte Berechnung")};
-    core::PageControl PageControl1{this, QStringLiteral("PageControl1"), {&FleischSheet, &KuechenSheet, &SummationSheet}};
+    core::Page FleischSheet{this, QStringLiteral("FleischSheet"),
+                            QStringLiteral("Fleischverarbeitende Betriebe")};
+    core::Page KuechenSheet{this, QStringLiteral("KuechenSheet"),
+                            QStringLiteral("Gewerbliche Küchenbetriebe")};
+    core::Page SummationSheet{this, QStringLiteral("SummationSheet"),
+                              QStringLiteral("Detaillierte Berechnung")};
+    core::PageControl PageControl1{
+        this, QStringLiteral("PageControl1"), {&FleischSheet, &KuechenSheet, &SummationSheet}};
 
     // ---- Meat page
-    core::Label VEditLabel{this, QStringLiteral("VEditLabel"), QStringLiteral("Durchschnittlich täglich anfallende Schmutzwassermenge in Liter")};
+    core::Label VEditLabel{this, QStringLiteral("VEditLabel"),
+                           QStringLiteral("Durchschnittlich täglich anfallende Schmutzwassermenge in Liter")};
     core::TextField VEdit{this, QStringLiteral("VEdit")};
-    core::Label MpEditLabel{this, QStringLiteral("MpEditLabel"), QStringLiteral("Täglich produzierte Wurstwaren M   in KG")};
+    core::Label MpEditLabel{this, QStringLiteral("MpEditLabel"),
+                            QStringLiteral("Täglich produzierte Wurstwaren M   in KG")};
     core::TextField MpEdit{this, QStringLiteral("MpEdit")};
-    core::ChoiceList FRadioGroup{this, QStringLiteral("FRadioGroup"),
-                                 {QStringLiteral("klein   -   bis zu   5 GV pro Woche*"), QStringLiteral("mittel -   bis zu 10 GV pro Woche*"),
+    core::ChoiceList FRadioGroup{this,
+                                 QStringLiteral("FRadioGroup"),
+                                 {QStringLiteral("klein   -   bis zu   5 GV pro Woche*"),
+                                  QStringLiteral("mittel -   bis zu 10 GV pro Woche*"),
                                   QStringLiteral("groß  -   bis zu 40 GV pro Woche*")}};
-    core::Label FussnoteLabel{this, QStringLiteral("FussnoteLabel"),
-                              QStringLiteral("* 1 GV = 1 Großvieheinheit entspricht 1 Rind oder 2,5 Schweinen bzw. 100 Kg Wurstproduktion")};
+    core::Label FussnoteLabel{
+        this, QStringLiteral("FussnoteLabel"),
+        QStringLiteral(
+            "* 1 GV = 1 Großvieheinheit entspricht 1 Rind oder 2,5 Schweinen bzw. 100 Kg Wurstproduktion")};
     core::ChoiceList tEdit{this, QStringLiteral("tEdit"), stunden()};
-    core::ChoiceList ComboBox1{this, QStringLiteral("ComboBox1"), {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
-                                                                   QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7")}};
+    core::ChoiceList ComboBox1{this,
+                               QStringLiteral("ComboBox1"),
+                               {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"),
+                                QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"),
+                                QStringLiteral("6"), QStringLiteral("7")}};
     core::ChoiceList FdRadioGroup{this, QStringLiteral("FdRadioGroup"), dichteItems()};
     core::ChoiceList FtRadioGroup{this, QStringLiteral("FtRadioGroup"), temperaturItems()};
     core::ChoiceList FrRadioGroup{this, QStringLiteral("FrRadioGroup"), reinigungItems()};
-    core::ChoiceList RadioGroup5{this, QStringLiteral("RadioGroup5"), {QStringLiteral("Ja"), QStringLiteral("Nein")}};
+    core::ChoiceList RadioGroup5{
+        this, QStringLiteral("RadioGroup5"), {QStringLiteral("Ja"), QStringLiteral("Nein")}};
     core::Label QsLabel{this, QStringLiteral("QsLabel")};
     core::Label NSLabel{this, QStringLiteral("NSLabel")};
     core::Label SFLabel{this, QStringLiteral("SFLabel")};
@@ -45,9 +59,12 @@ public:
     core::Button Button6{this, QStringLiteral("Button6"), QStringLiteral("Abbrechen")};
 
     // ---- Kitchen page (Anwendungsfalledit above belongs to it)
-    core::Label VkEditLabel{this, QStringLiteral("VkEditLabel"), QStringLiteral("Durchschnittlich täglich anfallende Schmutzwassermenge in Liter")};
+    core::Label VkEditLabel{
+        this, QStringLiteral("VkEditLabel"),
+        QStringLiteral("Durchschnittlich täglich anfallende Schmutzwassermenge in Liter")};
     core::TextField VkEdit{this, QStringLiteral("VkEdit")};
-    core::Label mkeditLabel{this, QStringLiteral("mkeditLabel"), QStringLiteral("Täglich produzierte warme Essensportionen M")};
+    core::Label mkeditLabel{this, QStringLiteral("mkeditLabel"),
+                            QStringLiteral("Täglich produzierte warme Essensportionen M")};
     core::TextField mkedit{this, QStringLiteral("mkedit")};
     core::Label mkeditUnit{this, QStringLiteral("mkeditUnit"), QStringLiteral("Stk")};
     core::ChoiceList tkedit{this, QStringLiteral("tkedit"), stunden()};
@@ -80,11 +97,15 @@ public:
     core::TextField LabeledEdit16{this, QStringLiteral("LabeledEdit16"), QStringLiteral("0")};
     core::TextField LabeledEdit17{this, QStringLiteral("LabeledEdit17"), QStringLiteral("0")};
     // Lines 1 to 17 in order.
-    const std::array<core::TextField *, 17> Anzahlfelder{&LabeledEdit1, &LabeledEdit2, &LabeledEdit3, &LabeledEdit4, &LabeledEdit5, &LabeledEdit6, &LabeledEdit7, &LabeledEdit8, &LabeledEdit9, &LabeledEdit10, &LabeledEdit11, &LabeledEdit12, &LabeledEdit13, &LabeledEdit14, &LabeledEdit15, &LabeledEdit16, &LabeledEdit17};
+    const std::array<core::TextField *, 17> Anzahlfelder{
+        &LabeledEdit1,  &LabeledEdit2,  &LabeledEdit3,  &LabeledEdit4,  &LabeledEdit5,  &LabeledEdit6,
+        &LabeledEdit7,  &LabeledEdit8,  &LabeledEdit9,  &LabeledEdit10, &LabeledEdit11, &LabeledEdit12,
+        &LabeledEdit13, &LabeledEdit14, &LabeledEdit15, &LabeledEdit16, &LabeledEdit17};
     core::ChoiceList RadioGroup1{this, QStringLiteral("RadioGroup1"), dichteItems()};
     core::ChoiceList RadioGroup2{this, QStringLiteral("RadioGroup2"), temperaturItems()};
     core::ChoiceList RadioGroup3{this, QStringLiteral("RadioGroup3"), reinigungItems()};
-    core::ChoiceList RadioGroup4{this, QStringLiteral("RadioGroup4"), {QStringLiteral("Ja"), QStringLiteral("Nein")}};
+    core::ChoiceList RadioGroup4{
+        this, QStringLiteral("RadioGroup4"), {QStringLiteral("Ja"), QStringLiteral("Nein")}};
     core::Label QsSLabel{this, QStringLiteral("QsSLabel")};
     core::Label Label31{this, QStringLiteral("Label31")};
     core::Label Label32{this, QStringLiteral("Label32")};
@@ -95,7 +116,10 @@ public:
     // Captions of the factor choices, shared by the three pages.
     static QString dichteCaption() { return QStringLiteral("Dichtefaktor Fd"); }
     static QString temperaturCaption() { return QStringLiteral("Temperatur - Erschwernissfaktor Ft"); }
-    static QString reinigungCaption() { return QStringLiteral("Reinigungsmittelanwendung - Erschwernissfaktor Fr"); }
+    static QString reinigungCaption()
+    {
+        return QStringLiteral("Reinigungsmittelanwendung - Erschwernissfaktor Fr");
+    }
 
     // The three calculations; false when a check stopped them (the previous results stay).
     bool Button2Click();
@@ -122,7 +146,8 @@ private:
     // Applies a calculation's outcome; a missing input leaves labels and state as they were.
     // The way from the flow to the size, so the inspector can follow the method.
     static QString rechenweg(const calc::SizingState &state);
-    bool uebernehme(const calc::SizingResult &result, core::Label &qsLabel, core::Label &nsLabel, core::Label &volumenLabel);
+    bool uebernehme(const calc::SizingResult &result, core::Label &qsLabel, core::Label &nsLabel,
+                    core::Label &volumenLabel);
     void bestaetige(bool berechnet);
 };
 

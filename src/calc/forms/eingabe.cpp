@@ -8,11 +8,13 @@ namespace {
 
 [[noreturn]] void ungueltig(const QString &text, const QString &caption, bool ganz)
 {
-    QString message = QStringLiteral("Im Feld „%1“ steht „%2“, das ist keine gültige Zahl.").arg(caption, text);
+    QString message =
+        QStringLiteral("Im Feld „%1“ steht „%2“, das ist keine gültige Zahl.").arg(caption, text);
     if (ganz)
         message += QStringLiteral(" Bitte geben Sie eine ganze Zahl ohne Punkt oder Komma ein.");
     else if (text.contains(u'.'))
-        message += QStringLiteral(" Bitte verwenden Sie das Komma als Dezimaltrennzeichen (z.B. 1,5 statt 1.5).");
+        message +=
+            QStringLiteral(" Bitte verwenden Sie das Komma als Dezimaltrennzeichen (z.B. 1,5 statt 1.5).");
     throw core::ConversionError(message);
 }
 

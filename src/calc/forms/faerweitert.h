@@ -7,7 +7,8 @@ namespace app {
 // Shows the solution path of the construction calculations.
 class TFAErweitert : public AppForm {
 public:
-    explicit TFAErweitert(App &app) : AppForm(app, QStringLiteral("TFAErweitert"), QStringLiteral("LÖSUNGSWEGE"))
+    explicit TFAErweitert(App &app)
+        : AppForm(app, QStringLiteral("TFAErweitert"), QStringLiteral("LÖSUNGSWEGE"))
     {
         Memo.setReadOnly(true);
         Button1.onClick = [this] { close(); };

@@ -19,11 +19,20 @@ using calcviews::applyKeyFilter;
 using calcviews::emphasize;
 
 // What the numbers in the field labels measure; the sketch uses the same numbering.
-const char *const Bemassung[] = {
-    "(1) Durchmesser Schachtdeckel", "(2) Höhe Schachtdeckel", "(3) Höhe Schachthals", "(4) Durchmesser Schachthals",
-    "(5) Konus Durchmesser oben", "(6) Konus Länge der Schräge", "(7) Konus Durchmesser unten",
-    "(8) Höhe Deckenplatte", "(9) Durchmesser Deckenplattenöffnung", "(10) Höhe Aufsatz", "(11) Höhe Monolith",
-    "(12) Durchmesser Aufsatz / Monolith", "(13) Höhe Einlauf über Sohle", "(14) Höhe Auslauf über Sohle"};
+const char *const Bemassung[] = {"(1) Durchmesser Schachtdeckel",
+                                 "(2) Höhe Schachtdeckel",
+                                 "(3) Höhe Schachthals",
+                                 "(4) Durchmesser Schachthals",
+                                 "(5) Konus Durchmesser oben",
+                                 "(6) Konus Länge der Schräge",
+                                 "(7) Konus Durchmesser unten",
+                                 "(8) Höhe Deckenplatte",
+                                 "(9) Durchmesser Deckenplattenöffnung",
+                                 "(10) Höhe Aufsatz",
+                                 "(11) Höhe Monolith",
+                                 "(12) Durchmesser Aufsatz / Monolith",
+                                 "(13) Höhe Einlauf über Sohle",
+                                 "(14) Höhe Auslauf über Sohle"};
 
 QGroupBox *partGroup(app::TBautechnik &f, const app::TBautechnik::Teil &teil, QWidget *parent)
 {

@@ -6,12 +6,12 @@
 
 #include <QGridLayout>
 
-#include <array>
 #include <QGroupBox>
 #include <QLabel>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <array>
 
 namespace gui {
 
@@ -27,7 +27,8 @@ bool digit(QChar c)
 }
 
 // A quantity field whose caption is a label of its own, so both grey out together.
-QWidget *addQuantity(QGridLayout *grid, core::Label &label, core::TextField &field, QWidget *parent, core::Control *unit = nullptr)
+QWidget *addQuantity(QGridLayout *grid, core::Label &label, core::TextField &field, QWidget *parent,
+                     core::Control *unit = nullptr)
 {
     const int row = grid->count() == 0 ? 0 : grid->rowCount();
     auto *text = static_cast<QLabel *>(makeWidget(label, parent));
@@ -52,13 +53,17 @@ QGroupBox *group(const QString &title, QWidget *parent, QGridLayout *&grid)
 QGroupBox *factorGroup(std::initializer_list<core::ChoiceList *> factors, QWidget *parent)
 {
     QGridLayout *grid = nullptr;
-    auto *box = group(QStringLiteral("2. Faktoren  (berechnete Größe = Qs × Fd × Ft × Fr, aufgerundet auf die nächste Nenngröße)"), parent, grid);
+    auto *box = group(
+        QStringLiteral(
+            "2. Faktoren  (berechnete Größe = Qs × Fd × Ft × Fr, aufgerundet auf die nächste Nenngröße)"),
+        parent, grid);
     for (core::ChoiceList *c : factors)
         addField(grid, *c, box);
     return box;
 }
 
-QGroupBox *resultGroup(const QString &title, core::Label &way, core::Label &ns, core::Label &volume, QWidget *parent)
+QGroupBox *resultGroup(const QString &title, core::Label &way, core::Label &ns, core::Label &volume,
+                       QWidget *parent)
 {
     QGridLayout *grid = nullptr;
     auto *box = group(title, parent, grid);
@@ -95,7 +100,9 @@ QVBoxLayout *pageLayout(QTabWidget *tabs, int index, QWidget *&content, QScrollA
 void fleischPage(app::TBemessungForm &f, QVBoxLayout *page, QWidget *host)
 {
     QGridLayout *grid = nullptr;
-    auto *amount = group(QStringLiteral("1. Schmutzwasseranfall  (Qs = V / d × b × a / (t × 3600); ohne Schlachttage d = 5)"), host, grid);
+    auto *amount = group(
+        QStringLiteral("1. Schmutzwasseranfall  (Qs = V / d × b × a / (t × 3600); ohne Schlachttage d = 5)"),
+        host, grid);
     addQuantity(grid, f.VEditLabel, f.VEdit, amount);
     addQuantity(grid, f.MpEditLabel, f.MpEdit, amount);
     addField(grid, f.tEdit, amount);
@@ -106,7 +113,9 @@ void fleischPage(app::TBemessungForm &f, QVBoxLayout *page, QWidget *host)
     grid->addWidget(note, grid->rowCount(), 0, 1, 2);
     page->addWidget(amount);
     page->addWidget(factorGroup({&f.FdRadioGroup, &f.FtRadioGroup, &f.FrRadioGroup}, host));
-    auto *trap = group(QStringLiteral("3. Schlammfang  (Nenngröße × 200 Liter mit Schlachtung, sonst × 100 Liter)"), host, grid);
+    auto *trap =
+        group(QStringLiteral("3. Schlammfang  (Nenngröße × 200 Liter mit Schlachtung, sonst × 100 Liter)"),
+              host, grid);
     addField(grid, f.RadioGroup5, trap);
     page->addWidget(trap);
     page->addWidget(resultGroup(QStringLiteral("4. Ergebnis"), f.QsLabel, f.NSLabel, f.SFLabel, host));
@@ -117,14 +126,17 @@ void fleischPage(app::TBemessungForm &f, QVBoxLayout *page, QWidget *host)
 void kuechenPage(app::TBemessungForm &f, QVBoxLayout *page, QWidget *host)
 {
     QGridLayout *grid = nullptr;
-    auto *amount = group(QStringLiteral("1. Schmutzwasseranfall  (V = M × Liter je Essen;  Qs = V × F / (t × 3600))"), host, grid);
+    auto *amount =
+        group(QStringLiteral("1. Schmutzwasseranfall  (V = M × Liter je Essen;  Qs = V × F / (t × 3600))"),
+              host, grid);
     addField(grid, f.Anwendungsfalledit, amount);
     addQuantity(grid, f.VkEditLabel, f.VkEdit, amount);
     addQuantity(grid, f.mkeditLabel, f.mkedit, amount, &f.mkeditUnit);
     addField(grid, f.tkedit, amount);
     page->addWidget(amount);
     page->addWidget(factorGroup({&f.fdkradiogroup, &f.ftkRadiogroup, &f.frkradiogroup}, host));
-    page->addWidget(resultGroup(QStringLiteral("3. Ergebnis  (Schlammfang = Nenngröße × 100 Liter)"), f.QsKLabel, f.NSKLabel, f.SFKLAbel, host));
+    page->addWidget(resultGroup(QStringLiteral("3. Ergebnis  (Schlammfang = Nenngröße × 100 Liter)"),
+                                f.QsKLabel, f.NSKLabel, f.SFKLAbel, host));
     page->addStretch(1);
     page->addLayout(buttonRow({&f.Button4, &f.Button3, &f.Button5}, host));
 }
@@ -133,7 +145,9 @@ void summationPage(app::TBemessungForm &f, QVBoxLayout *page, QWidget *host)
 {
     auto *columns = new QHBoxLayout;
     QGridLayout *grid = nullptr;
-    auto *appliances = group(QStringLiteral("1. Kücheneinrichtungsgegenstand / Anzahl  (Qs = Summe aus n × q × Z(n))"), host, grid);
+    auto *appliances =
+        group(QStringLiteral("1. Kücheneinrichtungsgegenstand / Anzahl  (Qs = Summe aus n × q × Z(n))"), host,
+              grid);
     for (std::size_t i = 0; i < 14; ++i)
         applyKeyFilter(addField(grid, *f.Anzahlfelder[i], appliances), digit);
     columns->addWidget(appliances, 1);
@@ -143,7 +157,9 @@ void summationPage(app::TBemessungForm &f, QVBoxLayout *page, QWidget *host)
         applyKeyFilter(addField(grid, *f.Anzahlfelder[i], valves), digit);
     right->addWidget(valves);
     right->addWidget(factorGroup({&f.RadioGroup1, &f.RadioGroup2, &f.RadioGroup3}, host));
-    auto *trap = group(QStringLiteral("3. Schlammfang  (Nenngröße × 200 Liter mit Schlachtung, sonst × 100 Liter)"), host, grid);
+    auto *trap =
+        group(QStringLiteral("3. Schlammfang  (Nenngröße × 200 Liter mit Schlachtung, sonst × 100 Liter)"),
+              host, grid);
     addField(grid, f.RadioGroup4, trap);
     right->addWidget(trap);
     right->addWidget(resultGroup(QStringLiteral("4. Ergebnis"), f.QsSLabel, f.Label31, f.Label32, host));
@@ -159,7 +175,8 @@ void bemessungView(core::Form &form, QWidget *host)
     auto &f = static_cast<app::TBemessungForm &>(form);
     auto *outer = new QVBoxLayout(host);
     auto *tabs = makePages(f.PageControl1, host);
-    const std::array<void (*)(app::TBemessungForm &, QVBoxLayout *, QWidget *), 3> pages{fleischPage, kuechenPage, summationPage};
+    const std::array<void (*)(app::TBemessungForm &, QVBoxLayout *, QWidget *), 3> pages{
+        fleischPage, kuechenPage, summationPage};
     for (int i = 0; i < 3; ++i) {
         QWidget *content = nullptr;
         QScrollArea *scroll = nullptr;

@@ -17,7 +17,10 @@ namespace gui::calcviews {
 // Lets only texts through whose every character passes the model's key filter.
 class KeyFilterValidator : public QValidator {
 public:
-    KeyFilterValidator(std::function<bool(QChar)> accepts, QObject *parent) : QValidator(parent), m_accepts(std::move(accepts)) {}
+    KeyFilterValidator(std::function<bool(QChar)> accepts, QObject *parent)
+        : QValidator(parent)
+        , m_accepts(std::move(accepts))
+    {}
     State validate(QString &input, int &) const override
     {
         for (QChar c : input) {
@@ -54,7 +57,8 @@ inline void fitScroll(QScrollArea *scroll, QWidget *content, QSize largest = QSi
 }
 
 // Appends "label: widget" to a grid and returns the widget; `beside` (a unit) goes right of it.
-inline QWidget *addField(QGridLayout *grid, core::Control &control, QWidget *parent, core::Control *beside = nullptr)
+inline QWidget *addField(QGridLayout *grid, core::Control &control, QWidget *parent,
+                         core::Control *beside = nullptr)
 {
     const int row = grid->count() == 0 ? 0 : grid->rowCount();
     auto *label = new QLabel(control.label(), parent);
