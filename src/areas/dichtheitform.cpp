@@ -8,6 +8,12 @@ namespace app {
 namespace {
 constexpr int Geprueft = 0;
 constexpr int NichtGeprueft = 1;
+
+void enable(std::initializer_list<core::Control *> controls, bool on)
+{
+    for (core::Control *c : controls)
+        c->setEnabled(on);
+}
 } // namespace
 
 TDichtheitForm::TDichtheitForm(App &app)
@@ -35,38 +41,16 @@ TDichtheitForm::TDichtheitForm(App &app)
         panel->setVisible(false);
         panel->setEnabled(false);
     }
-    for (core::Control *c : std::initializer_list<core::Control *>{&Button4,
-                                                                   &Button1,
-                                                                   &Button2,
-                                                                   &AdvOfficeRadioGroup11,
-                                                                   &DatumLabel1,
-                                                                   &DateTimePicker1,
-                                                                   &AdvOfficeCheckBox1,
-                                                                   &AdvOfficeCheckBox6,
-                                                                   &AdvOfficeRadioButton9,
-                                                                   &AdvOfficeRadioButton10,
-                                                                   &LabeledEdit4,
-                                                                   &Button5,
-                                                                   &AblaufCaption,
-                                                                   &AdvOfficeRadioGroup9,
-                                                                   &DatumLabel2,
-                                                                   &DateTimePicker2,
-                                                                   &AdvOfficeCheckBox2,
-                                                                   &AdvOfficeCheckBox3,
-                                                                   &AdvOfficeRadioButton13,
-                                                                   &AdvOfficeRadioButton14,
-                                                                   &LabeledEdit5,
-                                                                   &Button7,
-                                                                   &AdvOfficeRadioGroup10,
-                                                                   &DatumLabel3,
-                                                                   &DateTimePicker3,
-                                                                   &AdvOfficeCheckBox4,
-                                                                   &AdvOfficeCheckBox5,
-                                                                   &AdvOfficeRadioButton11,
-                                                                   &AdvOfficeRadioButton12,
-                                                                   &LabeledEdit6,
-                                                                   &Button6})
-        c->setEnabled(false);
+    enable({&Button4, &Button1, &Button2}, false);
+    enable({&AdvOfficeRadioGroup11, &DatumLabel1, &DateTimePicker1, &AdvOfficeCheckBox1, &AdvOfficeCheckBox6,
+            &AdvOfficeRadioButton9, &AdvOfficeRadioButton10, &LabeledEdit4, &Button5},
+           false);
+    enable({&AblaufCaption, &AdvOfficeRadioGroup9, &DatumLabel2, &DateTimePicker2, &AdvOfficeCheckBox2,
+            &AdvOfficeCheckBox3, &AdvOfficeRadioButton13, &AdvOfficeRadioButton14, &LabeledEdit5, &Button7},
+           false);
+    enable({&AdvOfficeRadioGroup10, &DatumLabel3, &DateTimePicker3, &AdvOfficeCheckBox4, &AdvOfficeCheckBox5,
+            &AdvOfficeRadioButton11, &AdvOfficeRadioButton12, &LabeledEdit6, &Button6},
+           false);
 
     AdvOfficeRadioGroup1.onClick = [this] { AdvOfficeRadioGroup1Click(); };
     AdvOfficeRadioButton1.onClick = [this] { AdvOfficeRadioButton1Click(); };
@@ -165,19 +149,16 @@ void TDichtheitForm::AdvOfficeRadioGroup7Click()
         if (!present)
             line->setIndex(-1);
     }
-    for (core::Control *c :
-         std::initializer_list<core::Control *>{&LabeledEdit4, &LabeledEdit5, &LabeledEdit6, &AblaufCaption})
-        c->setEnabled(present);
+    enable({&LabeledEdit4, &LabeledEdit5, &LabeledEdit6, &AblaufCaption}, present);
     if (!present) {
         for (core::CheckBox *box : {&AdvOfficeCheckBox1, &AdvOfficeCheckBox2, &AdvOfficeCheckBox3,
                                     &AdvOfficeCheckBox4, &AdvOfficeCheckBox5}) {
             box->setChecked(false);
             box->setEnabled(false);
         }
-        for (core::Control *c :
-             std::initializer_list<core::Control *>{&DateTimePicker1, &DateTimePicker2, &DateTimePicker3,
-                                                    &DatumLabel1, &DatumLabel2, &DatumLabel3})
-            c->setEnabled(false);
+        enable(
+            {&DateTimePicker1, &DateTimePicker2, &DateTimePicker3, &DatumLabel1, &DatumLabel2, &DatumLabel3},
+            false);
         assessLine(Zulauf, false, Label19, {}, 0);
         assessLine(Ablauf, false, Label20, {}, 0);
         assessLine(Probenahme, false, Label21, {}, 0);
@@ -210,9 +191,7 @@ void TDichtheitForm::AdvOfficeRadioGroup11Click()
         return;
     Panel20.setColor(PanelColor);
     const bool tested = AdvOfficeRadioGroup11.index() == Geprueft;
-    for (core::Control *c : std::initializer_list<core::Control *>{&DatumLabel1, &AdvOfficeCheckBox1,
-                                                                   &DateTimePicker1, &Button5})
-        c->setEnabled(tested);
+    enable({&DatumLabel1, &AdvOfficeCheckBox1, &DateTimePicker1, &Button5}, tested);
     assessLine(Zulauf, !tested, Label19, QString(12, u' '), 1);
 }
 
@@ -221,10 +200,9 @@ void TDichtheitForm::AdvOfficeRadioGroup9Change()
     if (AdvOfficeRadioGroup9.index() < 0)
         return;
     const bool tested = AdvOfficeRadioGroup9.index() == Geprueft;
-    for (core::Control *c : std::initializer_list<core::Control *>{
-             &DatumLabel2, &AdvOfficeCheckBox2, &AdvOfficeCheckBox3, &DateTimePicker2, &Button7,
-             &AdvOfficeRadioButton13, &AdvOfficeRadioButton14})
-        c->setEnabled(tested);
+    enable({&DatumLabel2, &AdvOfficeCheckBox2, &AdvOfficeCheckBox3, &DateTimePicker2, &Button7,
+            &AdvOfficeRadioButton13, &AdvOfficeRadioButton14},
+           tested);
     assessLine(Ablauf, !tested, Label20, QString(16, u' '), 1);
     if (!tested)
         Label20.setColor(core::Colors::Red);
@@ -236,9 +214,7 @@ void TDichtheitForm::AdvOfficeRadioGroup10Click()
         return;
     Panel18.setColor(PanelColor);
     const bool tested = AdvOfficeRadioGroup10.index() == Geprueft;
-    for (core::Control *c : std::initializer_list<core::Control *>{
-             &DatumLabel3, &AdvOfficeCheckBox4, &AdvOfficeCheckBox5, &DateTimePicker3, &Button6})
-        c->setEnabled(tested);
+    enable({&DatumLabel3, &AdvOfficeCheckBox4, &AdvOfficeCheckBox5, &DateTimePicker3, &Button6}, tested);
     assessLine(Probenahme, !tested, Label21, QString(16, u' '), 0);
 }
 
