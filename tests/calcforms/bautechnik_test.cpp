@@ -121,6 +121,21 @@ TEST_F(BautechnikTest, APointInADimensionNamesTheFieldAndKeepsTheResults)
     EXPECT_EQ(app.constructionFA().anzahl, 1);
 }
 
+TEST_F(BautechnikTest, AConeWithoutARealHeightIsReportedOnceWhenTheFieldIsLeft)
+{
+    fa.CheckBox5.userCheck(true);
+    type(fa.Konus.Edit1, "0,6");
+    type(fa.Konus.Edit2, "1");
+    ui.clearLog();
+    type(fa.Konus.Edit3, "0,1"); // shorter than the difference of the radii, 0,2
+    ASSERT_EQ(ui.messages().size(), 1);
+    EXPECT_EQ(app.constructionFA().konus.H, 0);
+    ui.clearLog();
+    type(fa.Konus.Edit3, "0,5");
+    EXPECT_TRUE(ui.messages().isEmpty());
+    EXPECT_NEAR(app.constructionFA().konus.H, 0.458, 0.001);
+}
+
 TEST_F(BautechnikTest, EmptiedFieldsBecomeZero)
 {
     roundTank(fa);

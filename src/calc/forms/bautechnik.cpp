@@ -152,6 +152,8 @@ void TBautechnik::EditExit(core::TextField &field, const QString &caption)
 {
     if (const auto value = eingabe::dezimalzahl(field, caption))
         field.setText(calc::dimensionText(*value));
+    if (m_unterbrochen)
+        Berechnen();
 }
 
 calc::BauteilInput TBautechnik::lese(const Teil &teil)
@@ -172,10 +174,31 @@ calc::BauteilInput TBautechnik::lese(const Teil &teil)
 
 void TBautechnik::Berechnen()
 {
+    m_unterbrochen = false;
+    if (const auto grund = rechne())
+        ui().message(*grund);
+}
+
+void TBautechnik::BerechnenBeimTippen()
+{
+    m_unterbrochen = rechne().has_value();
+}
+
+std::optional<QString> TBautechnik::rechne()
+{
     // Filling empty fields with "0" changes them, which would start this again.
     if (m_rechnet)
-        return;
+        return std::nullopt;
     QScopedValueRollback guard(m_rechnet, true);
+    try {
+        return rechneFelder();
+    } catch (const core::ConversionError &e) {
+        return e.message();
+    }
+}
+
+std::optional<QString> TBautechnik::rechneFelder()
+{
     for (const Teil &teil : Teile) {
         for (core::TextField *edit : teil.gruppe.edits()) {
             if (edit->text().isEmpty())
@@ -202,10 +225,8 @@ void TBautechnik::Berechnen()
     in.halberKonus = CheckBox12.checked();
 
     const calc::ConstructionResult result = calc::berechneBautechnik(in, m_record);
-    if (result.error) {
-        ui().message(result.error->message);
-        return;
-    }
+    if (result.error)
+        return result.error->message;
     m_record = result.record;
     const calc::ConstructionLabels labels = calc::resultLabels(m_record);
     MGesamt.setCaption(labels.MGesamt);
@@ -215,15 +236,7 @@ void TBautechnik::Berechnen()
     QMGesamt.setCaption(labels.QMGesamt);
     app().solutionPath().append(result.lines);
     app().faErweitert().Memo.setText(app().solutionPath().text());
-}
-
-void TBautechnik::BerechnenBeimTippen()
-{
-    try {
-        Berechnen();
-    } catch (const core::ConversionError &) {
-        // "2." on the way to "2,5" is no mistake yet; leaving the field reports what is left.
-    }
+    return std::nullopt;
 }
 
 void TBautechnik::Button1Click()

@@ -4,6 +4,7 @@
 #include "calc/construction.h"
 
 #include <array>
+#include <optional>
 
 namespace app {
 
@@ -124,9 +125,10 @@ public:
     }};
 
     // Recomputes the record from the fields and shows the results; a field that is no
-    // number stops it with a message naming the field, leaving the record as it was.
+    // number, or a cone without a real height, stops it with a message and leaves the record.
     void Berechnen();
-    // Reformats a dimension field as fixed(5, 3) when the inspector leaves it.
+    // Reformats a dimension field as fixed(5, 3) when the inspector leaves it, and reports
+    // what stopped the calculations while the field was typed in.
     void EditExit(core::TextField &field, const QString &caption);
     void Button1Click();
     // The key filter of every numeric field.
@@ -141,7 +143,11 @@ protected:
                 calc::ConstructionRecord &record);
 
 private:
-    // While a field is being typed in, a half-typed number waits for the field's exit to be reported.
+    // The calculation itself; the reason it stopped, if it did.
+    std::optional<QString> rechne();
+    std::optional<QString> rechneFelder();
+    // While a field is being typed in, "2." on the way to "2,5" is no mistake yet: the
+    // calculation waits silently and the field's exit reports what is left.
     void BerechnenBeimTippen();
     void vorhandenClick(const Teil &teil);
     void formClick(const Teil &teil);
@@ -149,6 +155,7 @@ private:
 
     calc::ConstructionRecord &m_record;
     bool m_rechnet = false;
+    bool m_unterbrochen = false; // the last calculation while typing stopped
 };
 
 } // namespace app
