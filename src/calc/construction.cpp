@@ -2,6 +2,7 @@
 
 #include "core/formats.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -178,7 +179,9 @@ MonolithRecord monolith(const ConstructionInput &input, MonolithRecord m, QStrin
         m.wettedWallArea = m.totalInnerSurface = 0;
         return m;
     }
-    const double h1 = m.height - (input.einlaufH + input.einlaufDN / 1000.0 + 0.1);
+    // An inlet at or above the top (or a tank height not yet entered) leaves no wetted wall,
+    // never a negative one.
+    const double h1 = std::max(0.0, m.height - (input.einlaufH + input.einlaufDN / 1000.0 + 0.1));
     if (in.rechteck) {
         m.wettedWallArea = 2 * m.length * h1 + 2 * m.width * h1;
         m.totalInnerSurface = 2 * m.height * m.length + 2 * m.height * m.width + 2 * m.length * m.width;

@@ -60,6 +60,19 @@ TEST(Construction, InletHeightZero_TankHasNoWettedOrInnerSurface)
         r.lines, QStringList{QStringLiteral("Monolith Volumen  /  V = pi * r² * h * 1000  =  9424,77")});
 }
 
+TEST(Construction, InletAboveTheWettedZone_LeavesNoWettedWallRatherThanANegativeOne)
+{
+    for (const bool rechteck : {false, true}) {
+        ConstructionInput in = roundTank();
+        in.monolith = rechteck ? rechteckig(2, 1, 3) : rund(2, 3);
+        in.einlaufH = 2.9; // 2.9 + 0.15 + 0.1 lies above the tank's 3 m
+        const ConstructionResult r = berechneBautechnik(in, ConstructionRecord{});
+        EXPECT_DOUBLE_EQ(r.record.monolith.wettedWallArea, 0.0) << rechteck;
+        EXPECT_DOUBLE_EQ(r.record.benetzteFlaeche, 0.0) << rechteck;
+        EXPECT_GT(r.record.innenflaecheMonolith, 0.0) << rechteck;
+    }
+}
+
 TEST(Construction, TwoOpenings_CountShaftPartsTwice_TopSectionAndTankOnce)
 {
     // GIVEN a round shaft cover of d = 0.6, h = 0.2 and a top section on the round tank
