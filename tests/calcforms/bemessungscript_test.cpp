@@ -37,6 +37,10 @@ TEST_F(CalcFormsTest, HotelKitchenScenarioReachesTheMainWindow)
     EXPECT_TRUE(line(QStringLiteral("TForm1.sButton4 ")).contains(QStringLiteral("image=9")));
     EXPECT_TRUE(lines.contains(QStringLiteral("show: TBemessungForm")));
     EXPECT_TRUE(lines.contains(QStringLiteral("show: TBemessung2Form")));
+    // The dump carries the sizing state and both construction records.
+    for (const char *value : {"Sizing.requiredNS=2", "Sizing.requiredVolume=200", "Sizing.V=10000",
+                              "ConstructionFA.code=00000000010", "ConstructionSF.gesamtVolumen=0"})
+        EXPECT_TRUE(lines.contains(QString::fromUtf8(value))) << value;
     EXPECT_EQ(app.assessments().Bemessung[0], (app::Bewertung{2, 3, 1}));
     EXPECT_EQ(app.assessments().Bemessungsfragen[1], app::Bewertung{});
 }

@@ -53,10 +53,8 @@ QGroupBox *group(const QString &title, QWidget *parent, QGridLayout *&grid)
 QGroupBox *factorGroup(std::initializer_list<core::ChoiceList *> factors, QWidget *parent)
 {
     QGridLayout *grid = nullptr;
-    auto *box = group(
-        QStringLiteral(
-            "2. Faktoren  (berechnete Größe = Qs × Fd × Ft × Fr, aufgerundet auf die nächste Nenngröße)"),
-        parent, grid);
+    auto *box =
+        group(QStringLiteral("2. Faktoren  (Nenngröße: Qs × Fd × Ft × Fr, aufgerundet)"), parent, grid);
     for (core::ChoiceList *c : factors)
         addField(grid, *c, box);
     return box;
