@@ -218,6 +218,24 @@ TEST_F(KuechenBemessung, LoadingAssessesWithoutAskingTheFollowUpQuestions)
     EXPECT_EQ(app.form1().sButton4.imageIndex(), app::TForm1::DoneImage);
 }
 
+TEST_F(KuechenBemessung, AbbrechenClosesEveryPageWithoutAssessing)
+{
+    hotelKitchen();
+    for (core::Button *cancel :
+         {&app.bemessung().Button6, &app.bemessung().Button5, &app.bemessung().Button7}) {
+        ui.whileModal = [&](core::Form &form) {
+            app.bemessung().Button4.userClick();
+            cancel->userClick();
+            EXPECT_FALSE(form.isShowing()) << cancel->name().toStdString();
+        };
+        app.bemessung().showModal();
+    }
+    EXPECT_EQ(app.bemessung().NSKLabel.caption(), QStringLiteral("2")) << "the results stay";
+    EXPECT_EQ(app.assessments().Bemessung[0], app::Bewertung{});
+    EXPECT_EQ(app.form1().Label18.caption(), app::TForm1::notYetEntered());
+    EXPECT_FALSE(ui.log().contains(QStringLiteral("show: TBemessung2Form")));
+}
+
 TEST_F(KuechenBemessung, AStoppedCalculationConfirmsNothing)
 {
     const int imageBefore = app.form1().sButton4.imageIndex();

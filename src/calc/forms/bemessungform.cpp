@@ -106,8 +106,9 @@ TBemessungForm::TBemessungForm(App &app)
     Button1.onClick = [this] { Button1Click(); };
     Button3.onClick = [this] { Button3Click(); };
     Button9.onClick = [this] { Button9Click(); };
-    for (core::Button *b : {&Button5, &Button6, &Button7})
-        b->onClick = [this] { close(); };
+    for (core::Button *b : {&Button5, &Button7})
+        b->onClick = [this] { Button5Click(); };
+    Button6.onClick = [this] { Button6Click(); };
 }
 
 void TBemessungForm::sperreGegenfeld(int wert, core::TextField &gegenfeld, core::Label &gegenLabel)

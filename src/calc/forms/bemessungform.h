@@ -129,6 +129,9 @@ public:
     void Button1Click();
     void Button3Click();
     void Button9Click();
+    // Close without assessing: Button5Click serves Button5 and Button7.
+    void Button5Click() { close(); }
+    void Button6Click() { close(); }
 
 private:
     static QStringList stunden();
