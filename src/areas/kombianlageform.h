@@ -1,52 +1,18 @@
 #pragma once
 
-#include "app/appform.h"
-#include "areas/komponentenlisten.h"
+#include "areas/abscheiderdatenform.h"
 
 namespace app {
 
 // Data of a combined (compact) unit holding sludge trap and separator. Its OK
 // publishes both the nominal size and the sludge-trap volume.
-class TKombianlageForm : public AppForm {
+class TKombianlageForm : public AbscheiderDatenForm {
 public:
     explicit TKombianlageForm(App &app);
 
-    core::Panel TitelPanel{this, QStringLiteral("TitelPanel"),
-                           QStringLiteral("Kompaktanlage - Daten erfassen")};
-    core::ChoiceList HerstellerComboBox{this, QStringLiteral("HerstellerComboBox"),
-                                        komponentenlisten::Hersteller, true};
-    core::Button Button3{this, QStringLiteral("Button3")};
-    core::ChoiceList NenngroesseComboBox{this, QStringLiteral("NenngroesseComboBox"),
-                                         komponentenlisten::Nenngroesse, true};
     core::ChoiceList LiterEdit{this, QStringLiteral("LiterEdit"), komponentenlisten::Liter, true};
-    core::TextField TypenbezeichnungEdit{this, QStringLiteral("TypenbezeichnungEdit")};
-    core::TextField PruefzeichenEdit{this, QStringLiteral("PruefzeichenEdit")};
-    core::TextField PruefzeichenDatumEdit{this, QStringLiteral("PruefzeichenDatumEdit")};
-    core::ChoiceList MaterialCombo{this, QStringLiteral("MaterialCombo"), komponentenlisten::Material};
-    core::CheckBox BeschichtungCheckBox{this, QStringLiteral("BeschichtungCheckBox"),
-                                        QStringLiteral("Innenbeschichtung vorhanden")};
-    core::TextField MaterialInnebeschichtungEdit{this, QStringLiteral("MaterialInnebeschichtungEdit")};
-    core::ChoiceList EinbauortRadioGroup{this, QStringLiteral("EinbauortRadioGroup"),
-                                         komponentenlisten::Einbauort};
-    core::ChoiceList TypenschildRadioGroup{this, QStringLiteral("TypenschildRadioGroup"),
-                                           komponentenlisten::JaNein};
-    core::ChoiceList WarnanlageRadiogroup{this, QStringLiteral("WarnanlageRadiogroup"),
-                                          komponentenlisten::Vorhanden};
-    core::ChoiceList ElektrischRadioGroup{this, QStringLiteral("ElektrischRadioGroup"),
-                                          komponentenlisten::Vorhanden};
-    core::ChoiceList UeberhoehungAblaufRadioGroup{this, QStringLiteral("ÜberhöhungAblaufRadioGroup"),
-                                                  komponentenlisten::JaNein};
-    core::TextField BemerkungenEdit{this, QStringLiteral("BemerkungenEdit")};
-    core::Button OKButton{this, QStringLiteral("OKButton"), QStringLiteral("OK")};
-    core::Button AbbrechenButton{this, QStringLiteral("AbbrechenButton"), QStringLiteral("Abbrechen")};
 
-    // Set while this window is the one the separator database hands its product to.
-    bool DatenbankZiel = false;
-
-    void BeschichtungCheckBoxClick();
-    void Button3Click();
-    void OKButtonClick();
-    void AbbrechenButtonClick() { close(); }
+    void OKButtonClick() override;
 };
 
 } // namespace app

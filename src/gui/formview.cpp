@@ -128,6 +128,22 @@ void fillGeneric(core::Form &form, QWidget *host)
     outer->addLayout(buttons);
 }
 
+QLabel *headingLabel(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    return label;
+}
+
+void addButtonRow(QBoxLayout *layout, std::initializer_list<core::Button *> buttons, QWidget *parent)
+{
+    auto *row = new QHBoxLayout;
+    row->addStretch(1);
+    for (core::Button *button : buttons)
+        row->addWidget(makeWidget(*button, parent));
+    layout->addLayout(row);
+}
+
 FormDialog::FormDialog(core::Form &form, QWidget *parent)
     : QDialog(parent)
     , m_form(form)

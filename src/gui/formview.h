@@ -6,7 +6,9 @@
 
 #include <functional>
 
+class QBoxLayout;
 class QGridLayout;
+class QLabel;
 class QTabWidget;
 
 namespace gui {
@@ -35,5 +37,9 @@ QTabWidget *makePages(core::PageControl &pages, QWidget *parent);
 // Adds "label: widget" rows for the named controls to a two-column grid.
 void addRows(QGridLayout *grid, core::Form &form, const QStringList &names, QWidget *parent, int column = 0);
 void fillGeneric(core::Form &form, QWidget *host);
+// A window's heading, bold whatever look is chosen.
+QLabel *headingLabel(const QString &text, QWidget *parent);
+// The window's buttons in a row at the bottom right.
+void addButtonRow(QBoxLayout *layout, std::initializer_list<core::Button *> buttons, QWidget *parent);
 
 } // namespace gui

@@ -47,10 +47,7 @@ void anlagenGepr(core::Form &form, QWidget *host)
 
 void registerOrdnungspruefungView();
 void registerAbscheideranlageView();
-void registerFAView();
-void registerKombianlageView();
-void registerSFView();
-void registerPView();
+void registerComponentViews();
 void registerWartungView();
 void registerWaschmittelView();
 void registerDichtheitView();
@@ -72,10 +69,7 @@ void registerViews()
     registerFAErweitertView();
     registerOrdnungspruefungView();
     registerAbscheideranlageView();
-    registerFAView();
-    registerKombianlageView();
-    registerSFView();
-    registerPView();
+    registerComponentViews();
     registerWartungView();
     registerWaschmittelView();
     registerDichtheitView();

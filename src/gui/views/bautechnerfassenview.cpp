@@ -21,10 +21,7 @@ void bautechnErfassenView(core::Form &form, QWidget *host)
     components->addWidget(makeWidget(f.JvNavPanelButton2, host));
     outer->addLayout(components);
     outer->addStretch(1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(makeWidget(f.Button1, host));
-    outer->addLayout(buttons);
+    addButtonRow(outer, {&f.Button1}, host);
 }
 
 } // namespace

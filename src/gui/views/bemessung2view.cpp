@@ -31,10 +31,7 @@ void bemessung2View(core::Form &form, QWidget *host)
     remark->addWidget(makeWidget(f.LabeledEdit1, host), 1);
     outer->addLayout(remark);
     outer->addStretch(1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(makeWidget(f.OKButton, host));
-    outer->addLayout(buttons);
+    addButtonRow(outer, {&f.OKButton}, host);
 }
 
 } // namespace

@@ -196,11 +196,7 @@ void dichtheit(core::Form &form, QWidget *host)
                            std::min(content.height(), 560));
     outer->addWidget(scroll, 1);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(makeWidget(f.OKButton, host));
-    buttons->addWidget(makeWidget(f.AbbrechenButton, host));
-    outer->addLayout(buttons);
+    addButtonRow(outer, {&f.OKButton, &f.AbbrechenButton}, host);
 }
 
 } // namespace

@@ -21,10 +21,7 @@ void faErweitertView(core::Form &form, QWidget *host)
         text->setMinimumSize(900, 420);
     }
     outer->addWidget(memo, 1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(makeWidget(f.Button1, host));
-    outer->addLayout(buttons);
+    addButtonRow(outer, {&f.Button1}, host);
 }
 
 } // namespace

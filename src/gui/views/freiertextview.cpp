@@ -16,11 +16,7 @@ void freierText(core::Form &form, QWidget *host)
     auto *outer = new QVBoxLayout(host);
     outer->addWidget(new QLabel(f.LabeledEdit1.label(), host));
     outer->addWidget(makeWidget(f.LabeledEdit1, host));
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(makeWidget(f.Button1, host));
-    buttons->addWidget(makeWidget(f.Button2, host));
-    outer->addLayout(buttons);
+    addButtonRow(outer, {&f.Button1, &f.Button2}, host);
     host->setMinimumWidth(480);
     host->setFixedHeight(outer->sizeHint().height());
     // A small prompt over the condition window, without a frame of its own.

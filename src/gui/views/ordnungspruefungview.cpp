@@ -38,11 +38,7 @@ void ordnungspruefung(core::Form &form, QWidget *host)
 {
     auto &f = static_cast<app::TOrdnungspruefungForm &>(form);
     auto *outer = new QVBoxLayout(host);
-    auto *title = new QLabel(f.TitelPanel.caption(), host);
-    QFont bold = title->font();
-    bold.setBold(true);
-    title->setFont(bold);
-    outer->addWidget(title);
+    outer->addWidget(headingLabel(f.TitelPanel.caption(), host));
 
     auto *scroll = new QScrollArea(host);
     scroll->setWidgetResizable(true);
@@ -68,11 +64,7 @@ void ordnungspruefung(core::Form &form, QWidget *host)
                            std::min(content.height(), 600));
     outer->addWidget(scroll, 1);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(makeWidget(f.OKButton, host));
-    buttons->addWidget(makeWidget(f.AbbrechenButton, host));
-    outer->addLayout(buttons);
+    addButtonRow(outer, {&f.OKButton, &f.AbbrechenButton}, host);
 }
 
 } // namespace

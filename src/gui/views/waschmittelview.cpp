@@ -37,11 +37,7 @@ void waschmittel(core::Form &form, QWidget *host)
 {
     auto &f = static_cast<app::TWaschmittelForm &>(form);
     auto *outer = new QVBoxLayout(host);
-    auto *title = new QLabel(f.TitelPanel.caption(), host);
-    QFont bold = title->font();
-    bold.setBold(true);
-    title->setFont(bold);
-    outer->addWidget(title);
+    outer->addWidget(headingLabel(f.TitelPanel.caption(), host));
     outer->addWidget(
         slotGroup(QStringLiteral("Wasch- und Reinigungsmittel"),
                   {&f.WaschmittelRadioGroup, &f.EnzymeRadioGroup, &f.BeeintraechtigungRadioGroup},
@@ -50,11 +46,7 @@ void waschmittel(core::Form &form, QWidget *host)
                                {&f.GrobstoffeRadioGroup, &f.EinleitungRadioGroup}, f.LabeledEdit1, f.Label1,
                                host));
     outer->addStretch(1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(makeWidget(f.OKButton, host));
-    buttons->addWidget(makeWidget(f.AbbrechenButton, host));
-    outer->addLayout(buttons);
+    addButtonRow(outer, {&f.OKButton, &f.AbbrechenButton}, host);
     host->setMinimumWidth(900);
 }
 
