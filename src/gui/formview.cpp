@@ -95,10 +95,7 @@ void addRows(QGridLayout *grid, core::Form &form, const QStringList &names, QWid
 void fillGeneric(core::Form &form, QWidget *host)
 {
     auto *outer = new QVBoxLayout(host);
-    auto *scroll = new QScrollArea(host);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto *inner = new QWidget(scroll);
+    auto *inner = new QWidget(host);
     auto *grid = new QGridLayout(inner);
     grid->setColumnStretch(1, 1);
     auto *buttons = new QHBoxLayout;
@@ -120,12 +117,19 @@ void fillGeneric(core::Form &form, QWidget *host)
         grid->addWidget(widgetOf(*c, inner), row, 1);
     }
     grid->setRowStretch(grid->rowCount(), 1);
-    scroll->setWidget(inner);
-    // Show the whole form where the screen allows; scroll only beyond that.
-    const QSize wanted = inner->sizeHint() + QSize(scroll->verticalScrollBar()->sizeHint().width() + 4, 4);
-    scroll->setMinimumSize(wanted.boundedTo(QSize(1200, 620)));
-    outer->addWidget(scroll, 1);
+    addScrolled(outer, inner, host);
     outer->addLayout(buttons);
+}
+
+void addScrolled(QBoxLayout *layout, QWidget *inner, QWidget *host, QSize limit)
+{
+    auto *scroll = new QScrollArea(host);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(inner);
+    const QSize wanted = inner->sizeHint() + QSize(scroll->verticalScrollBar()->sizeHint().width() + 4, 4);
+    scroll->setMinimumSize(wanted.boundedTo(limit));
+    layout->addWidget(scroll, 1);
 }
 
 QLabel *headingLabel(const QString &text, QWidget *parent)

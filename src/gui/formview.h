@@ -37,6 +37,9 @@ QTabWidget *makePages(core::PageControl &pages, QWidget *parent);
 // Adds "label: widget" rows for the named controls to a two-column grid.
 void addRows(QGridLayout *grid, core::Form &form, const QStringList &names, QWidget *parent, int column = 0);
 void fillGeneric(core::Form &form, QWidget *host);
+// Puts a window's laid-out content in a borderless scroll area as large as the
+// content up to `limit`, scrolling beyond.
+void addScrolled(QBoxLayout *layout, QWidget *inner, QWidget *host, QSize limit = QSize(1300, 620));
 // A window's heading, bold whatever look is chosen.
 QLabel *headingLabel(const QString &text, QWidget *parent);
 // The window's buttons in a row at the bottom right.

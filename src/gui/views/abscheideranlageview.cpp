@@ -5,8 +5,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -66,10 +64,7 @@ void abscheideranlage(core::Form &form, QWidget *host)
     auto *outer = new QVBoxLayout(host);
     outer->addWidget(headingLabel(f.TitelPanel.caption(), host));
 
-    auto *scroll = new QScrollArea(host);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto *inner = new QWidget(scroll);
+    auto *inner = new QWidget(host);
     auto *columns = new QHBoxLayout(inner);
     auto *left = new QVBoxLayout;
     left->addWidget(questionGroup(f.AnordnungRadioGroup.label(), {&f.AnordnungRadioGroup}, f.LabeledEdit1,
@@ -88,12 +83,7 @@ void abscheideranlage(core::Form &form, QWidget *host)
     right->addStretch(1);
     columns->addLayout(left, 1);
     columns->addLayout(right, 1);
-    scroll->setWidget(inner);
-    // Every question in full width; as high as a 768-pixel screen allows, scrolling beyond.
-    const QSize content = inner->sizeHint();
-    scroll->setMinimumSize(content.width() + scroll->verticalScrollBar()->sizeHint().width(),
-                           std::min(content.height(), 600));
-    outer->addWidget(scroll, 1);
+    addScrolled(outer, inner, host, QSize(1300, 600));
 
     addButtonRow(outer, {&f.OKButton, &f.AbbrechenButton}, host);
 }

@@ -7,8 +7,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPointer>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -130,10 +128,7 @@ void dichtheit(core::Form &form, QWidget *host)
     modeGrid->setColumnStretch(2, 1);
     outer->addWidget(mode);
 
-    auto *scroll = new QScrollArea(host);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto *inner = new QWidget(scroll);
+    auto *inner = new QWidget(host);
     auto *layout = new QVBoxLayout(inner);
 
     QGroupBox *joint = panelBox(f.Panel2, inner);
@@ -190,11 +185,7 @@ void dichtheit(core::Form &form, QWidget *host)
     layout->addLayout(lines);
     layout->addStretch(1);
 
-    scroll->setWidget(inner);
-    const QSize content = inner->sizeHint();
-    scroll->setMinimumSize(std::min(content.width() + scroll->verticalScrollBar()->sizeHint().width(), 1300),
-                           std::min(content.height(), 560));
-    outer->addWidget(scroll, 1);
+    addScrolled(outer, inner, host, QSize(1300, 560));
 
     addButtonRow(outer, {&f.OKButton, &f.AbbrechenButton}, host);
 }

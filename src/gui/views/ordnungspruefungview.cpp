@@ -5,8 +5,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -40,10 +38,7 @@ void ordnungspruefung(core::Form &form, QWidget *host)
     auto *outer = new QVBoxLayout(host);
     outer->addWidget(headingLabel(f.TitelPanel.caption(), host));
 
-    auto *scroll = new QScrollArea(host);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto *inner = new QWidget(scroll);
+    auto *inner = new QWidget(host);
     auto *layout = new QVBoxLayout(inner);
     QGroupBox *permit =
         questionGroup(f.WasserrechtlicheGenehmigungRadioGroup, f.LabeledEdit2, f.Label3, inner);
@@ -57,12 +52,7 @@ void ordnungspruefung(core::Form &form, QWidget *host)
     layout->addWidget(questionGroup(f.BedienungsanleitungRadioGroup, f.LabeledEdit5, f.Label5, inner));
     layout->addWidget(questionGroup(f.BetriebstagebuchRadioGroup, f.LabeledEdit1, f.Label1, inner));
     layout->addStretch(1);
-    scroll->setWidget(inner);
-    // Every question in full width; as high as a 768-pixel screen allows, scrolling beyond.
-    const QSize content = inner->sizeHint();
-    scroll->setMinimumSize(content.width() + scroll->verticalScrollBar()->sizeHint().width(),
-                           std::min(content.height(), 600));
-    outer->addWidget(scroll, 1);
+    addScrolled(outer, inner, host, QSize(1300, 600));
 
     addButtonRow(outer, {&f.OKButton, &f.AbbrechenButton}, host);
 }

@@ -5,8 +5,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -53,10 +51,7 @@ void wartung(core::Form &form, QWidget *host)
     auto *outer = new QVBoxLayout(host);
     outer->addWidget(headingLabel(f.TitelPanel.caption(), host));
 
-    auto *scroll = new QScrollArea(host);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto *inner = new QWidget(scroll);
+    auto *inner = new QWidget(host);
     auto *columns = new QHBoxLayout(inner);
 
     QVBoxLayout *care = section(QStringLiteral("Eigenkontrolle und Wartung"), inner, columns);
@@ -84,11 +79,7 @@ void wartung(core::Form &form, QWidget *host)
     disposal->addWidget(records);
     disposal->addStretch(1);
 
-    scroll->setWidget(inner);
-    const QSize content = inner->sizeHint();
-    scroll->setMinimumSize(std::min(content.width() + scroll->verticalScrollBar()->sizeHint().width(), 1300),
-                           std::min(content.height(), 620));
-    outer->addWidget(scroll, 1);
+    addScrolled(outer, inner, host, QSize(1300, 620));
 
     addButtonRow(outer, {&f.OKButton, &f.AbbrechenButton}, host);
 }

@@ -6,8 +6,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -76,21 +74,14 @@ void zustand(core::Form &form, QWidget *host)
     auto *outer = new QVBoxLayout(host);
     outer->addWidget(headingLabel(f.TitelPanel.caption(), host));
 
-    auto *scroll = new QScrollArea(host);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto *inner = new QWidget(scroll);
+    auto *inner = new QWidget(host);
     auto *layout = new QVBoxLayout(inner);
     layout->addWidget(component(f, f.SchlammfangPanel, 0, 2, f.sfbemerkedit, inner));
     layout->addWidget(component(f, f.FettabscheiderPanel, 3, 5, f.fabemerkedit, inner));
     layout->addWidget(component(f, f.KompaktanlagePanel, 6, 8, f.KombiBemerkEdit, inner));
     layout->addWidget(component(f, f.ProbenahmePanel, 9, 9, f.pedit, inner));
     layout->addStretch(1);
-    scroll->setWidget(inner);
-    const QSize content = inner->sizeHint();
-    scroll->setMinimumSize(std::min(content.width() + scroll->verticalScrollBar()->sizeHint().width(), 1320),
-                           std::min(content.height(), 620));
-    outer->addWidget(scroll, 1);
+    addScrolled(outer, inner, host, QSize(1320, 620));
 
     addButtonRow(outer, {&f.OKButton, &f.AbbrechenButton}, host);
 }
