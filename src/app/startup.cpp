@@ -84,7 +84,8 @@ void TForm1::FormShow()
         PDFExport2.setEnabled(false);
     }
     const QString osName = platform::osName(a.options().version);
-    info.Label10.setCaption(QStringLiteral("Betriebssystem: ") + osName);
+    // The rules above decide by the reported name; the user is shown the real system.
+    info.Label10.setCaption(QStringLiteral("Betriebssystem: ") + platform::distributionName());
     info.Label11.setCaption(
         platform::docxHandlerAvailable()
             ? QStringLiteral("MS Word: installiert!")

@@ -17,10 +17,8 @@ void anlagenGepr(core::Form &form, QWidget *host)
 {
     auto &f = static_cast<app::TAnlagenGepr &>(form);
     auto *layout = new QVBoxLayout(host);
-    auto *heading = static_cast<QLabel *>(makeWidget(f.Label1, host));
-    QFont bold = heading->font();
-    bold.setBold(true);
-    heading->setFont(bold);
+    auto *heading = makeWidget(f.Label1, host);
+    heading->setStyleSheet(QStringLiteral("font-weight: bold;"));
     layout->addWidget(heading);
     auto *grid = new QGridLayout;
     grid->addWidget(makeWidget(f.CheckBox1, host), 0, 0);
@@ -35,12 +33,11 @@ void anlagenGepr(core::Form &form, QWidget *host)
     layout->addLayout(grid);
     auto *names = new QGroupBox(f.Label2.caption(), host);
     auto *ng = new QGridLayout(names);
-    addRows(ng, form, {QStringLiteral("LabeledEdit1"), QStringLiteral("LabeledEdit2"), QStringLiteral("LabeledEdit3")}, names);
+    addRows(ng, form,
+            {QStringLiteral("LabeledEdit1"), QStringLiteral("LabeledEdit2"), QStringLiteral("LabeledEdit3")},
+            names);
     layout->addWidget(names);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(makeWidget(f.Button1, host));
-    layout->addLayout(buttons);
+    addButtonRow(layout, {&f.Button1}, host);
 }
 
 } // namespace
@@ -48,6 +45,7 @@ void anlagenGepr(core::Form &form, QWidget *host)
 void registerOrdnungspruefungView();
 void registerAbscheideranlageView();
 void registerComponentViews();
+void registerInfoViews();
 void registerWartungView();
 void registerWaschmittelView();
 void registerDichtheitView();
@@ -70,6 +68,7 @@ void registerViews()
     registerOrdnungspruefungView();
     registerAbscheideranlageView();
     registerComponentViews();
+    registerInfoViews();
     registerWartungView();
     registerWaschmittelView();
     registerDichtheitView();

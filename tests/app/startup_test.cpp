@@ -89,7 +89,6 @@ TEST(Startup, SettingsFolderFollowsTheSystemName)
         App &app = env.start({{}, VersionRecord{P::WindowsNT, 5, 1, {}, true}});
         EXPECT_EQ(app.ctx().SettingsFolder, program.path() + u'/');
         EXPECT_TRUE(QFileInfo::exists(program.path() + QStringLiteral("/Sepira4040.ini")));
-        EXPECT_EQ(app.info().Label10.caption(), QStringLiteral("Betriebssystem: WinXP"));
     }
     {
         StartEnv env;
