@@ -29,6 +29,8 @@ TEST(Startup, FirstStart_WritesDefaultFilesMigratesSketchesAndAsksForTheInspecto
     App &app = env.start();
 
     EXPECT_EQ(StartEnv::read(env.userFile()), fixture("Sepira4040.ini", env.path({})));
+    // The machine file as written by default, with the templates folder the installation stored.
+    EXPECT_EQ(StartEnv::read(env.machineFile()), fixture("ProductIDSepiro4040.ini", env.path({}).chopped(1)));
     const core::IniFile user(env.userFile());
     EXPECT_TRUE(user.value(QStringLiteral("SkizzenSpeicherorte"), QStringLiteral("HalsKonushalbAufsatz"))
                     .startsWith(QStringLiteral("SkizzenFA\\")));
