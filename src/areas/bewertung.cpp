@@ -3,6 +3,7 @@
 #include "app/appcontext.h"
 #include "app/form1.h"
 #include "core/controls.h"
+#include "core/ui.h"
 
 namespace app {
 
@@ -16,10 +17,28 @@ QString resultText(const AppContext &ctx, const Bewertung &slot)
     return text;
 }
 
-void assess(const AppContext &ctx, Bewertung &slot, core::Label &resultLabel, int klasse, int frist, int nachpruefung)
+void assess(const AppContext &ctx, Bewertung &slot, core::Label &resultLabel, int klasse, int frist,
+            int nachpruefung)
 {
     slot.set(klasse, frist, nachpruefung);
     resultLabel.setCaption(resultText(ctx, slot));
+}
+
+bool allAnswered(core::Ui &ui, std::initializer_list<Required> required)
+{
+    for (const Required &r : required) {
+        if (r.list->index() >= 0)
+            continue;
+        if (r.show == Missing::DropDownFirst)
+            r.list->dropDown();
+        if (r.show == Missing::PaintRed)
+            r.list->setColor(core::Colors::Red);
+        ui.message(QString::fromUtf8(r.message));
+        if (r.show == Missing::DropDown)
+            r.list->dropDown();
+        return false;
+    }
+    return true;
 }
 
 void showOverallClass(core::Label &statusLabel, int gesamtklasse)

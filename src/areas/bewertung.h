@@ -6,8 +6,10 @@
 #include <array>
 
 namespace core {
+class ChoiceList;
 class Label;
-}
+class Ui;
+} // namespace core
 
 namespace app {
 
@@ -53,7 +55,8 @@ struct Assessments {
 QString resultText(const AppContext &ctx, const Bewertung &slot);
 
 // Writes the slot and shows its result text in the question's label.
-void assess(const AppContext &ctx, Bewertung &slot, core::Label &resultLabel, int klasse, int frist, int nachpruefung = 0);
+void assess(const AppContext &ctx, Bewertung &slot, core::Label &resultLabel, int klasse, int frist,
+            int nachpruefung = 0);
 
 template <std::size_t N> int gesamtklasse(const std::array<Bewertung, N> &slotList)
 {
@@ -74,7 +77,23 @@ template <std::size_t N> int highestFrist(const std::array<Bewertung, N> &slotLi
 // "Mängelfrei" in the normal text colour, or the plural class text in red.
 void showOverallClass(core::Label &statusLabel, int gesamtklasse);
 
+// How an OK handler points at the first list still unanswered, besides its message.
+enum class Missing { DropDown, DropDownFirst, PaintRed, MessageOnly };
+
+// A list an OK handler insists on, with its message.
+struct Required {
+    core::ChoiceList *list;
+    const char *message;
+    Missing show = Missing::DropDown;
+};
+
+// Reports the first list with no choice and returns false; true when every list has one.
+bool allAnswered(core::Ui &ui, std::initializer_list<Required> required);
+
 // The caption of every result label before its question is answered.
-inline QString unassessedCaption() { return QStringLiteral("Klassifizierung und Frist zur Mängelbehebung"); }
+inline QString unassessedCaption()
+{
+    return QStringLiteral("Klassifizierung und Frist zur Mängelbehebung");
+}
 
 } // namespace app

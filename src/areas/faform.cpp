@@ -13,13 +13,15 @@ TFAForm::TFAForm(App &app)
 
 void TFAForm::OKButtonClick()
 {
-    if (!komponentenlisten::allAnswered(
-            ui(), {
-                      {&EinbauortRadioGroup, "Eingabe erforderlich: Einbauort...!"},
-                      {&TypenschildRadioGroup, "Eingabe erforderlich: Typenschild...!"},
-                      {&ElektrischRadioGroup, "Eingabe erforderlich: Elektrische Einrichtung ...!"},
-                      {&WarnanlageRadiogroup, "Sie haben einen Punkt übersehen: Warnanlage ...!"},
-                  }))
+    if (!allAnswered(ui(),
+                     {
+                         {&EinbauortRadioGroup, "Eingabe erforderlich: Einbauort...!", Missing::PaintRed},
+                         {&TypenschildRadioGroup, "Eingabe erforderlich: Typenschild...!", Missing::PaintRed},
+                         {&ElektrischRadioGroup, "Eingabe erforderlich: Elektrische Einrichtung ...!",
+                          Missing::PaintRed},
+                         {&WarnanlageRadiogroup, "Sie haben einen Punkt übersehen: Warnanlage ...!",
+                          Missing::PaintRed},
+                     }))
         return;
     app().form1().NenngroesseNS = core::toInt(NenngroesseComboBox.text());
     close();

@@ -20,14 +20,16 @@ void TKombianlageForm::OKButtonClick()
         ui().message(QStringLiteral("Bitte ergänzen Sie das Schlammfangvolumen der Anlage"));
         return;
     }
-    if (!komponentenlisten::allAnswered(
+    if (!allAnswered(
             ui(),
             {
-                {&EinbauortRadioGroup, "Eingabe erforderlich: Einbauort!"},
-                {&TypenschildRadioGroup, "Eingabe erforderlich: Typenschild...!"},
-                {&ElektrischRadioGroup, "Eingabe erforderlich: Elektrische Einrichtung..."},
-                {&WarnanlageRadiogroup, "Sie haben einen Punkt übersehen: Warnanlage...!"},
-                {&UeberhoehungAblaufRadioGroup, "Sie haben einen Punkt übersehen: Überhöhung Ablauf...!"},
+                {&EinbauortRadioGroup, "Eingabe erforderlich: Einbauort!", Missing::PaintRed},
+                {&TypenschildRadioGroup, "Eingabe erforderlich: Typenschild...!", Missing::PaintRed},
+                {&ElektrischRadioGroup, "Eingabe erforderlich: Elektrische Einrichtung...",
+                 Missing::PaintRed},
+                {&WarnanlageRadiogroup, "Sie haben einen Punkt übersehen: Warnanlage...!", Missing::PaintRed},
+                {&UeberhoehungAblaufRadioGroup, "Sie haben einen Punkt übersehen: Überhöhung Ablauf...!",
+                 Missing::PaintRed},
             }))
         return;
     // The nominal size is published before the volume is read, so a bad volume leaves it in place.

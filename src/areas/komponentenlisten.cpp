@@ -79,17 +79,4 @@ void showTextUnchosen(core::ChoiceList &list, const QString &text)
     list.setItems(items);
 }
 
-bool allAnswered(core::Ui &ui, std::initializer_list<Pflichtangabe> required)
-{
-    for (const Pflichtangabe &r : required) {
-        if (r.list->index() != -1)
-            continue;
-        if (r.paintRed)
-            r.list->setColor(core::Colors::Red);
-        ui.message(QString::fromUtf8(r.message));
-        return false;
-    }
-    return true;
-}
-
 } // namespace app::komponentenlisten

@@ -33,15 +33,4 @@ inline constexpr int Silver = 12632256;
 // ("Bitte wählen...") and nominal size ("2") lists start.
 void showTextUnchosen(core::ChoiceList &list, const QString &text);
 
-// A list an OK handler insists on, with its message.
-struct Pflichtangabe {
-    core::ChoiceList *list;
-    const char *message;
-    bool paintRed = true;
-};
-
-// Reports the first list with no choice (painted red unless told otherwise);
-// true when every list has one.
-bool allAnswered(core::Ui &ui, std::initializer_list<Pflichtangabe> required);
-
 } // namespace app::komponentenlisten

@@ -99,33 +99,22 @@ void TOrdnungspruefungForm::RadioGroup1Click()
 
 void TOrdnungspruefungForm::OKButtonClick()
 {
-    struct Required {
-        core::ChoiceList *list;
-        const char *message;
-    };
-    const Required required[] = {
-        {&WasserrechtlicheGenehmigungRadioGroup, "Eingabe erfoderlich: Wasserrechtliche Genehmigung!"},
-        {&RadioGroup1, "Eingabe erfoderlich: Probenahmeschacht erforderlich?"},
-        {&ZustimmungdesBetreibersRadioGroup,
-         "Eingabe erforderlich: Zustimmung des des Betreibers der nachgeschalteten Kanalisation!"},
-        {&EntwaesserungsplanRadioGroup, "Eingabe erforderlich: Aktueller Entwässerungsplan"},
-        {&DibtRadioGroup, "Eingabe Erforderlich: DIBT Zulassung!"},
-        {&BedienungsanleitungRadioGroup, "Eingabe erforderlich: Bedienungsanleitung...!"},
-        {&BetriebstagebuchRadioGroup, "Eingabe erforderlich: Betriebstagebuch...!"},
-    };
-    for (const Required &r : required) {
-        if (r.list->index() != -1)
-            continue;
-        // The operating log opens its list before the message, the others after it.
-        if (r.list == &BetriebstagebuchRadioGroup) {
-            r.list->dropDown();
-            ui().message(QString::fromUtf8(r.message));
-        } else {
-            ui().message(QString::fromUtf8(r.message));
-            r.list->dropDown();
-        }
+    // The operating log opens its list before the message, the others after it.
+    if (!allAnswered(
+            ui(),
+            {
+                {&WasserrechtlicheGenehmigungRadioGroup,
+                 "Eingabe erfoderlich: Wasserrechtliche Genehmigung!"},
+                {&RadioGroup1, "Eingabe erfoderlich: Probenahmeschacht erforderlich?"},
+                {&ZustimmungdesBetreibersRadioGroup,
+                 "Eingabe erforderlich: Zustimmung des des Betreibers der nachgeschalteten Kanalisation!"},
+                {&EntwaesserungsplanRadioGroup, "Eingabe erforderlich: Aktueller Entwässerungsplan"},
+                {&DibtRadioGroup, "Eingabe Erforderlich: DIBT Zulassung!"},
+                {&BedienungsanleitungRadioGroup, "Eingabe erforderlich: Bedienungsanleitung...!"},
+                {&BetriebstagebuchRadioGroup, "Eingabe erforderlich: Betriebstagebuch...!",
+                 Missing::DropDownFirst},
+            }))
         return;
-    }
     Assessments &a = app().assessments();
     a.GesamtklasseOrdnungspruefung = gesamtklasse(a.Ordnungspruefung);
     TForm1 &main = app().form1();

@@ -1,5 +1,7 @@
 #include "areas/pform.h"
 
+#include "areas/bewertung.h"
+
 namespace app {
 
 TPForm::TPForm(App &app)
@@ -33,8 +35,8 @@ void TPForm::ProbenahmeArtRadioGroupClick()
 
 void TPForm::OKButtonClick()
 {
-    if (komponentenlisten::allAnswered(
-            ui(), {{&ProbenahmeArtRadioGroup, "Eingabe erforderlich: Art der Einrichtung..."}}))
+    if (allAnswered(ui(), {{&ProbenahmeArtRadioGroup, "Eingabe erforderlich: Art der Einrichtung...",
+                            Missing::PaintRed}}))
         close();
 }
 

@@ -46,11 +46,12 @@ void TSFForm::OKButtonClick()
         ui().message(QStringLiteral("Bitte ergänzen Sie das Schlammfangvolumen der Anlage"));
         return;
     }
-    if (!komponentenlisten::allAnswered(
-            ui(), {
-                      {&EinbauortRadioGroup, "Eingabe erforderlich: Einbauort..!", false},
-                      {&TypenschildRadioGroup, "Sie haben einen Punkt übersehen: Typenschild...!"},
-                  }))
+    if (!allAnswered(ui(),
+                     {
+                         {&EinbauortRadioGroup, "Eingabe erforderlich: Einbauort..!", Missing::MessageOnly},
+                         {&TypenschildRadioGroup, "Sie haben einen Punkt übersehen: Typenschild...!",
+                          Missing::PaintRed},
+                     }))
         return;
     app().form1().SchlammfangInhalt = core::toInt(LiterEdit.text());
     close();

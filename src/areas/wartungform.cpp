@@ -117,27 +117,19 @@ void TWartungform::EntsorgungsnachweisRadioGroupClick()
 
 void TWartungform::OKButtonClick()
 {
-    const struct {
-        core::ChoiceList &list;
-        const char *message;
-    } required[] = {
-        {RadioGroup1, "Eingabe erforderlich:  ...!"},
-        {RadioGroup2, "Eingabe erforderlich: ...!"},
-        {WartungRadioGroup, "Eingabe erforderlich: ...!"},
-        {SachkundeRadioGroup, "Eingabe erforderlich: Sachkundenachweis...!"},
-        {RadioGroup3, "Eingabe erforderlich: ...!"},
-        {EntsorgungRadioGroup, "Eingabe erforderlich: Entsorgung...!"},
-        {EntsorgungsTurnusRadioGroup, "Eingabe erforderlich: Entsorgungsturnus...!"},
-        {RadioGroup5, "Eingabe erforderlich: ...!"},
-        {EntsorgungsnachweisRadioGroup, "Eingabe erforderlich: Entsorgungsnachweis...!"},
-    };
-    for (const auto &r : required) {
-        if (r.list.index() < 0) {
-            ui().message(QString::fromUtf8(r.message));
-            r.list.dropDown();
-            return;
-        }
-    }
+    if (!allAnswered(ui(),
+                     {
+                         {&RadioGroup1, "Eingabe erforderlich:  ...!"},
+                         {&RadioGroup2, "Eingabe erforderlich: ...!"},
+                         {&WartungRadioGroup, "Eingabe erforderlich: ...!"},
+                         {&SachkundeRadioGroup, "Eingabe erforderlich: Sachkundenachweis...!"},
+                         {&RadioGroup3, "Eingabe erforderlich: ...!"},
+                         {&EntsorgungRadioGroup, "Eingabe erforderlich: Entsorgung...!"},
+                         {&EntsorgungsTurnusRadioGroup, "Eingabe erforderlich: Entsorgungsturnus...!"},
+                         {&RadioGroup5, "Eingabe erforderlich: ...!"},
+                         {&EntsorgungsnachweisRadioGroup, "Eingabe erforderlich: Entsorgungsnachweis...!"},
+                     }))
+        return;
     Assessments &a = app().assessments();
     a.GesamtklasseWartung = gesamtklasse(a.Wartung);
     showOverallClass(app().form1().Label11, a.GesamtklasseWartung);

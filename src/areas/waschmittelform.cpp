@@ -113,24 +113,17 @@ void TWaschmittelForm::EinleitungRadioGroupClick()
 
 void TWaschmittelForm::OKButtonClick()
 {
-    const auto missing = [this](core::ChoiceList &list, const char *message) {
-        if (list.index() >= 0)
-            return false;
-        ui().message(QString::fromUtf8(message));
-        list.dropDown();
-        return true;
-    };
-    if (missing(GrobstoffeRadioGroup, "Eingabe erforderlich: Einleitung von Grobstoffen") ||
-        missing(EinleitungRadioGroup, "Eingabe erforderlich: Einleitung von Fritierölen!"))
+    if (!allAnswered(ui(), {{&GrobstoffeRadioGroup, "Eingabe erforderlich: Einleitung von Grobstoffen"},
+                            {&EinleitungRadioGroup, "Eingabe erforderlich: Einleitung von Fritierölen!"}}))
         return;
     Assessments &a = app().assessments();
     TForm1 &main = app().form1();
     // The introductions line is shown even when the agents are still missing.
     a.GesamtklasseAnwendungsbegrenzung = a.Waschmittel[1].Klasse;
     showOverallClass(main.Label8, a.GesamtklasseAnwendungsbegrenzung);
-    if (missing(WaschmittelRadioGroup, "Eingabe erforderlich: Herstellerangaben ...!") ||
-        missing(BeeintraechtigungRadioGroup, "Eingabe erforderlich: Beeinträchtigung...!") ||
-        missing(EnzymeRadioGroup, "Eingabe erforderlich: Einsatz biologischer Mittel...!"))
+    if (!allAnswered(ui(), {{&WaschmittelRadioGroup, "Eingabe erforderlich: Herstellerangaben ...!"},
+                            {&BeeintraechtigungRadioGroup, "Eingabe erforderlich: Beeinträchtigung...!"},
+                            {&EnzymeRadioGroup, "Eingabe erforderlich: Einsatz biologischer Mittel...!"}}))
         return;
     a.GesamtklasseWaschmittel = a.Waschmittel[0].Klasse;
     showOverallClass(main.Label5, a.GesamtklasseWaschmittel);
