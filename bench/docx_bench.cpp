@@ -1,63 +1,135 @@
-// Filling a report-sized template: 450 text fields and 50 check boxes over
-// tables on about twenty pages, then writing the .docx into memory. The baseline
-// opens and writes the same template without filling it.
+// Filling a report-sized template — 262 text fields, 229 check boxes and 20
+// pictures of 320×240 — and writing the .docx into memory. The floor is what any
+// zip-based engine pays: unzip every part of the template and zip it again.
 #include "documents/docxdocument.h"
 #include "templatesource.h"
 
+#include <QImage>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+#include <zip.h>
+
+#include <vector>
 
 namespace {
 
-constexpr int TextFields = 450;
-constexpr int CheckBoxes = 50;
+constexpr int TextFields = 262;
+constexpr int CheckBoxes = 229;
+constexpr int Pictures = 20;
 
 const QByteArray &reportTemplate()
 {
     static const QByteArray zip = [] {
         QString source = QStringLiteral("header Prüfbericht [[Kopf]]\n");
-        for (int chapter = 0; chapter < TextFields / 25; ++chapter) {
-            source += QStringLiteral("h1 Kapitel %1\ntable 10 50 40\n|! Nr. | Frage | Antwort\n").arg(chapter + 1);
-            for (int row = 0; row < 25; ++row) {
-                const int n = chapter * 25 + row;
-                source += QStringLiteral("| %1 | Prüfpunkt %1 mit etwas Text | [[Feld%1=Vorgabe|text]]").arg(n);
-                source += n < CheckBoxes ? QStringLiteral(" [[ :Haken%1]]\n").arg(n) : QStringLiteral("\n");
+        int text = 0, box = 0;
+        for (int chapter = 0; text < TextFields || box < CheckBoxes; ++chapter) {
+            source +=
+                QStringLiteral("h1 Kapitel %1\ntable 10 50 40\n|! Nr. | Frage | Antwort\n").arg(chapter + 1);
+            for (int row = 0; row < 25 && (text < TextFields || box < CheckBoxes); ++row) {
+                source += QStringLiteral("| %1 | Prüfpunkt %1 mit etwas Text |").arg(chapter * 25 + row);
+                if (text < TextFields)
+                    source += QStringLiteral(" [[Feld%1=Vorgabe|text]]").arg(text++);
+                for (int i = 0; i < 2 && box < CheckBoxes; ++i)
+                    source += QStringLiteral(" [[ :Haken%1]]").arg(box++);
+                source += u'\n';
             }
             source += QStringLiteral("end\npagebreak\n");
         }
+        for (int n = 1; n <= Pictures; ++n)
+            source += QStringLiteral("p Foto %1: {{Bild%1}}\n").arg(n);
         return templategen::buildTemplate(source, {});
     }();
     return zip;
 }
 
-void OpenAndSave(benchmark::State &state)
+// Twenty JPEG photos of 320×240 in a folder that lives as long as the program.
+const QStringList &photos()
 {
-    for (auto _ : state) {
-        documents::Document document = documents::Document::fromBytes(reportTemplate(), QStringLiteral("bench"));
-        benchmark::DoNotOptimize(document.toBytes());
-    }
+    static QTemporaryDir folder;
+    static const QStringList files = [] {
+        QStringList out;
+        for (int n = 1; n <= Pictures; ++n) {
+            QImage image(320, 240, QImage::Format_RGB32);
+            // A gradient, so the JPEG is as large as a photo's, not a flat colour's.
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    image.setPixel(x, y, qRgb((x * n) % 256, (y * 3) % 256, (x ^ y) % 256));
+            out << folder.filePath(QStringLiteral("%1.jpg").arg(n));
+            image.save(out.back(), "JPEG", 85);
+        }
+        return out;
+    }();
+    return files;
 }
-BENCHMARK(OpenAndSave)->Unit(benchmark::kMillisecond);
 
-void Fill500FieldsAndSave(benchmark::State &state)
+QByteArray rezip(const QByteArray &bytes)
+{
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t *in = zip_source_buffer_create(bytes.constData(), bytes.size(), 0, &error);
+    zip_t *archive = zip_open_from_source(in, ZIP_RDONLY, &error);
+    zip_source_t *outSource = zip_source_buffer_create(nullptr, 0, 0, &error);
+    zip_source_keep(outSource);
+    zip_t *out = zip_open_from_source(outSource, ZIP_TRUNCATE, &error);
+    std::vector<QByteArray> parts;
+    const zip_int64_t count = zip_get_num_entries(archive, 0);
+    parts.reserve(static_cast<std::size_t>(count));
+    for (zip_int64_t i = 0; i < count; ++i) {
+        zip_stat_t stat;
+        zip_stat_index(archive, static_cast<zip_uint64_t>(i), 0, &stat);
+        QByteArray &part = parts.emplace_back(static_cast<qsizetype>(stat.size), Qt::Uninitialized);
+        zip_file_t *file = zip_fopen_index(archive, static_cast<zip_uint64_t>(i), 0);
+        zip_fread(file, part.data(), stat.size);
+        zip_fclose(file);
+        zip_source_t *partSource =
+            zip_source_buffer(out, part.constData(), static_cast<zip_uint64_t>(part.size()), 0);
+        zip_file_add(out, stat.name, partSource, ZIP_FL_ENC_UTF_8);
+    }
+    zip_close(out);
+    zip_discard(archive);
+    zip_source_open(outSource);
+    zip_source_seek(outSource, 0, SEEK_END);
+    const zip_int64_t size = zip_source_tell(outSource);
+    zip_source_seek(outSource, 0, SEEK_SET);
+    QByteArray result(static_cast<qsizetype>(size), Qt::Uninitialized);
+    zip_source_read(outSource, result.data(), static_cast<zip_uint64_t>(size));
+    zip_source_close(outSource);
+    zip_source_free(outSource);
+    return result;
+}
+
+void UnzipAndRezip(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(rezip(reportTemplate()));
+}
+BENCHMARK(UnzipAndRezip)->Unit(benchmark::kMillisecond);
+
+void FillAndSave(benchmark::State &state)
 {
     QStringList names, texts;
     for (int n = 0; n < TextFields; ++n) {
         names << QStringLiteral("Feld%1").arg(n);
         texts << QStringLiteral("Antwort %1 mit Umlauten äöü und <Sonderzeichen> &\nzweite Zeile").arg(n);
     }
+    const QStringList &files = photos();
     for (auto _ : state) {
-        documents::Document document = documents::Document::fromBytes(reportTemplate(), QStringLiteral("bench"));
+        documents::Document document =
+            documents::Document::fromBytes(reportTemplate(), QStringLiteral("bench"));
         for (int n = 0; n < TextFields; ++n)
             document.setText(names[n], texts[n]);
         for (int n = 0; n < CheckBoxes; ++n)
             document.setCheckBox(QStringLiteral("Haken%1").arg(n), n % 2 == 0);
+        for (int n = 0; n < Pictures; ++n)
+            document.insertPicture(QStringLiteral("Bild%1").arg(n + 1), files[n]);
         benchmark::DoNotOptimize(document.toBytes());
     }
     state.counters["fields"] = TextFields + CheckBoxes;
+    state.counters["pictures"] = Pictures;
 }
-BENCHMARK(Fill500FieldsAndSave)->Unit(benchmark::kMillisecond);
+BENCHMARK(FillAndSave)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

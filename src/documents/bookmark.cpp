@@ -27,6 +27,24 @@ std::optional<Bookmark> Bookmark::find(pugi::xml_node root, const QString &name)
     return std::nullopt;
 }
 
+std::map<QString, Bookmark> Bookmark::all(pugi::xml_node root)
+{
+    std::map<QString, Bookmark> marks;
+    std::map<std::string, QString> open; // w:id -> name of a start still waiting for its end
+    for (pugi::xml_node mark : wml::elementsInOrder(root, {"w:bookmarkStart", "w:bookmarkEnd"})) {
+        const std::string id = mark.attribute("w:id").value();
+        if (is(mark, "w:bookmarkStart")) {
+            const QString name = wml::toQ(mark.attribute("w:name").value());
+            if (marks.emplace(name, Bookmark(mark, {})).second)
+                open[id] = name;
+        } else if (const auto waiting = open.find(id); waiting != open.end()) {
+            marks.at(waiting->second).m_end = mark;
+            open.erase(waiting);
+        }
+    }
+    return marks;
+}
+
 pugi::xml_node Bookmark::paragraph() const
 {
     for (pugi::xml_node n = m_start; n; n = n.parent())
@@ -47,8 +65,9 @@ void Bookmark::removeRange(pugi::xml_node root)
     pugi::xml_node first = wml::blockOf(m_start);
     pugi::xml_node last = m_end ? wml::blockOf(m_end) : pugi::xml_node();
     if (!first || !last || first.parent() != last.parent())
-        throw DocxError(DocxError::Kind::Bookmark,
-                        QStringLiteral("Die Textmarke \"%1\" umschließt keinen entfernbaren Bereich.").arg(name), name);
+        throw DocxError(
+            DocxError::Kind::Bookmark,
+            QStringLiteral("Die Textmarke \"%1\" umschließt keinen entfernbaren Bereich.").arg(name), name);
     pugi::xml_node container = first.parent();
     for (pugi::xml_node n = first;;) {
         pugi::xml_node next = n.next_sibling();

@@ -4,6 +4,7 @@
 
 #include <pugixml.hpp>
 
+#include <map>
 #include <optional>
 
 namespace documents {
@@ -26,8 +27,14 @@ public:
     // one holding the end, and bookmark marks left without their partner.
     void removeRange(pugi::xml_node root);
 
+    // Every bookmark of the story by name, in one pass (the first of a name wins, as find does).
+    static std::map<QString, Bookmark> all(pugi::xml_node root);
+
 private:
-    Bookmark(pugi::xml_node start, pugi::xml_node end) : m_start(start), m_end(end) {}
+    Bookmark(pugi::xml_node start, pugi::xml_node end)
+        : m_start(start)
+        , m_end(end)
+    {}
 
     pugi::xml_node m_start;
     pugi::xml_node m_end;

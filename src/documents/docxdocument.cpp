@@ -1,8 +1,8 @@
 #include "documents/docxdocument.h"
 
 #include "documents/bookmark.h"
-#include "documents/docxerror.h"
 #include "documents/documentmerge.h"
+#include "documents/docxerror.h"
 #include "documents/picture.h"
 #include "documents/wordml.h"
 
@@ -15,13 +15,14 @@ namespace documents {
 
 using wml::is;
 
-Document::Document(DocxPackage package) : m_package(std::move(package))
+Document::Document(DocxPackage package)
+    : m_package(std::move(package))
 {
     m_main = m_package.mainDocumentPart();
     m_stories.push_back(m_main);
     for (const Relationship &r : m_package.relationships(m_main))
-        if (!r.external && (r.type == reltype::Header || r.type == reltype::Footer || r.type == reltype::Footnotes ||
-                            r.type == reltype::Endnotes)) {
+        if (!r.external && (r.type == reltype::Header || r.type == reltype::Footer ||
+                            r.type == reltype::Footnotes || r.type == reltype::Endnotes)) {
             const std::string part = DocxPackage::resolve(m_main, r.target);
             if (m_package.hasPart(part))
                 m_stories.push_back(part);
@@ -62,7 +63,8 @@ std::vector<FormField> &Document::fields(const QString &name)
         if (!bookmark)
             continue;
         bool inside = false;
-        for (pugi::xml_node n : wml::elementsInOrder(root, {"w:bookmarkStart", "w:bookmarkEnd", "w:fldChar"})) {
+        for (pugi::xml_node n :
+             wml::elementsInOrder(root, {"w:bookmarkStart", "w:bookmarkEnd", "w:fldChar"})) {
             if (n == bookmark->start())
                 inside = true;
             else if (n == bookmark->end())
@@ -76,9 +78,10 @@ std::vector<FormField> &Document::fields(const QString &name)
         }
     }
     if (found.empty())
-        throw DocxError(DocxError::Kind::Field,
-                        QStringLiteral("Die Vorlage \"%1\" enthält kein Formularfeld \"%2\".").arg(templatePath(), name),
-                        name);
+        throw DocxError(
+            DocxError::Kind::Field,
+            QStringLiteral("Die Vorlage \"%1\" enthält kein Formularfeld \"%2\".").arg(templatePath(), name),
+            name);
     return m_fields[name] = std::move(found);
 }
 
@@ -116,17 +119,28 @@ bool Document::hasField(const QString &field)
 
 bool Document::hasBookmark(const QString &name)
 {
-    return std::any_of(m_stories.begin(), m_stories.end(),
-                       [&](const std::string &story) { return Bookmark::find(m_package.xml(story), name).has_value(); });
+    try {
+        bookmark(name);
+        return true;
+    } catch (const DocxError &) {
+        return false;
+    }
 }
 
 Document::Located Document::bookmark(const QString &name)
 {
-    for (const std::string &story : m_stories)
-        if (const auto found = Bookmark::find(m_package.xml(story), name))
-            return {story, found->start()};
-    throw DocxError(DocxError::Kind::Bookmark,
-                    QStringLiteral("Die Vorlage \"%1\" enthält keine Textmarke \"%2\".").arg(templatePath(), name), name);
+    if (!m_bookmarksIndexed) {
+        m_bookmarks.clear();
+        for (const std::string &story : m_stories)
+            for (const auto &[found, mark] : Bookmark::all(m_package.xml(story)))
+                m_bookmarks.emplace(found, Located{story, mark});
+        m_bookmarksIndexed = true;
+    }
+    if (const auto it = m_bookmarks.find(name); it != m_bookmarks.end())
+        return it->second;
+    throw DocxError(
+        DocxError::Kind::Bookmark,
+        QStringLiteral("Die Vorlage \"%1\" enthält keine Textmarke \"%2\".").arg(templatePath(), name), name);
 }
 
 long long Document::textWidthEmu(pugi::xml_node paragraph)
@@ -145,11 +159,12 @@ long long Document::textWidthEmu(pugi::xml_node paragraph)
 void Document::insertPicture(const QString &name, const QString &file, std::optional<QSizeF> sizeMm)
 {
     const Located at = bookmark(name);
-    const Bookmark mark = *Bookmark::find(m_package.xml(at.part), name);
+    const Bookmark &mark = at.mark;
     pugi::xml_node paragraph = mark.paragraph();
     if (!paragraph)
         throw DocxError(DocxError::Kind::Bookmark,
-                        QStringLiteral("Die Textmarke \"%1\" der Vorlage \"%2\" steht in keinem Absatz.").arg(name, templatePath()),
+                        QStringLiteral("Die Textmarke \"%1\" der Vorlage \"%2\" steht in keinem Absatz.")
+                            .arg(name, templatePath()),
                         name);
     PictureFile picture = PictureFile::read(file);
     long long width = picture.widthEmu;
@@ -178,19 +193,19 @@ void Document::insertPicture(const QString &name, const QString &file, std::opti
 void Document::insertDocument(const QString &name, const QString &file, bool newPage)
 {
     const Located at = bookmark(name);
-    const Bookmark mark = *Bookmark::find(m_package.xml(at.part), name);
     DocxPackage source = DocxPackage::load(file);
     DocumentMerge merge(m_package, at.part, source);
-    m_nextDocPrId = merge.insertAfter(mark.start(), m_nextDocPrId, newPage);
+    m_nextDocPrId = merge.insertAfter(at.mark.start(), m_nextDocPrId, newPage);
     m_fieldsIndexed = false;
+    m_bookmarksIndexed = false;
 }
 
 void Document::removeBookmarkRange(const QString &name)
 {
-    const Located at = bookmark(name);
-    Bookmark mark = *Bookmark::find(m_package.xml(at.part), name);
-    mark.removeRange(m_package.xml(at.part));
+    Located at = bookmark(name);
+    at.mark.removeRange(m_package.xml(at.part));
     m_fieldsIndexed = false;
+    m_bookmarksIndexed = false;
 }
 
 } // namespace documents

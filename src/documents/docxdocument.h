@@ -1,5 +1,6 @@
 #pragma once
 
+#include "documents/bookmark.h"
 #include "documents/docxpackage.h"
 #include "documents/formfield.h"
 
@@ -34,7 +35,8 @@ public:
     bool hasBookmark(const QString &bookmark);
 
     // Without a size the picture keeps its own, scaled down to the text width.
-    void insertPicture(const QString &bookmark, const QString &file, std::optional<QSizeF> sizeMm = std::nullopt);
+    void insertPicture(const QString &bookmark, const QString &file,
+                       std::optional<QSizeF> sizeMm = std::nullopt);
     // Puts the body of another .docx after the bookmark's paragraph, with the
     // media, styles and numbering it uses; `newPage` starts it on a new page.
     void insertDocument(const QString &bookmark, const QString &file, bool newPage = false);
@@ -48,7 +50,7 @@ public:
 private:
     struct Located {
         std::string part;
-        pugi::xml_node start;
+        Bookmark mark;
     };
 
     explicit Document(DocxPackage package);
@@ -61,6 +63,9 @@ private:
     std::vector<std::string> m_stories;
     std::map<QString, std::vector<FormField>> m_fields;
     bool m_fieldsIndexed = false;
+    // Looking bookmarks up one by one walks the whole document each time.
+    std::map<QString, Located> m_bookmarks;
+    bool m_bookmarksIndexed = false;
     unsigned m_nextDocPrId = 1;
 };
 

@@ -13,14 +13,19 @@ PictureFile PictureFile::read(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw DocxError(DocxError::Kind::Picture,
-                        QStringLiteral("Das Bild \"%1\" kann nicht gelesen werden: %2").arg(path, file.errorString()));
+        throw DocxError(
+            DocxError::Kind::Picture,
+            QStringLiteral("Das Bild \"%1\" kann nicht gelesen werden: %2").arg(path, file.errorString()));
     PictureFile picture;
     picture.data = file.readAll();
     QBuffer buffer(&picture.data);
     QImageReader reader(&buffer);
     const QByteArray format = reader.format();
-    // Reading the header is not enough: a truncated file must fail here, not in Word.
+    const QSize size = reader.size();
+    // Reading the header is not enough: a truncated file must fail here, not in Word. A JPEG is
+    // decoded at an eighth of its size, which checks the whole file for a fraction of the work.
+    if (format == "jpeg" && size.isValid())
+        reader.setScaledSize(QSize(std::max(1, size.width() / 8), std::max(1, size.height() / 8)));
     const QImage image = reader.read();
     if (image.isNull() || (format != "jpeg" && format != "png"))
         throw DocxError(DocxError::Kind::Picture,
@@ -31,13 +36,15 @@ PictureFile PictureFile::read(const QString &path)
         const double dpi = dotsPerMeter > 0 ? dotsPerMeter * 0.0254 : 96.0;
         return static_cast<long long>(pixels * 914400.0 / dpi + 0.5);
     };
-    picture.widthEmu = emu(image.width(), image.dotsPerMeterX());
-    picture.heightEmu = emu(image.height(), image.dotsPerMeterY());
+    const QSize pixels = size.isValid() ? size : image.size();
+    picture.widthEmu = emu(pixels.width(), image.dotsPerMeterX());
+    picture.heightEmu = emu(pixels.height(), image.dotsPerMeterY());
     return picture;
 }
 
-pugi::xml_node Picture::insertInline(pugi::xml_node paragraph, pugi::xml_node before, const std::string &relationshipId,
-                                     long long widthEmu, long long heightEmu, unsigned docPrId, const QString &name)
+pugi::xml_node Picture::insertInline(pugi::xml_node paragraph, pugi::xml_node before,
+                                     const std::string &relationshipId, long long widthEmu,
+                                     long long heightEmu, unsigned docPrId, const QString &name)
 {
     const std::string cx = std::to_string(widthEmu);
     const std::string cy = std::to_string(heightEmu);

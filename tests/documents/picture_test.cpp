@@ -4,6 +4,7 @@
 #include "documents/picture.h"
 
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -37,7 +38,8 @@ protected:
 TEST_F(PictureTest, InsertPicture_EmbedsMediaWithRelationshipContentTypeAndUniqueIds)
 {
     // GIVEN a template that already holds a picture, and two bookmarks, one in the header
-    Document document = open(QStringLiteral("header {{Logo}}\np {{Bild1}}\npicture probe.png 10mm 10mm\np {{Bild2}}"));
+    Document document =
+        open(QStringLiteral("header {{Logo}}\np {{Bild1}}\npicture probe.png 10mm 10mm\np {{Bild2}}"));
     // WHEN three pictures go in
     document.insertPicture(QStringLiteral("Bild1"), small);
     document.insertPicture(QStringLiteral("Bild2"), small, QSizeF(30, 20));
@@ -67,6 +69,22 @@ TEST_F(PictureTest, InsertPicture_GoesRightAfterTheBookmark)
     const std::string xml = part(document.toBytes(), "word/document.xml");
     EXPECT_LT(xml.find("vorher"), xml.find("<w:drawing>"));
     EXPECT_LT(xml.find("<w:drawing>"), xml.find("nachher"));
+}
+
+TEST_F(PictureTest, JpegNaturalSize_ComesFromItsPixelsAndResolution)
+{
+    // 600 x 300 pixels at 300 dpi: 2 x 1 inch, whatever size the JPEG is decoded at to check it
+    QImage image(600, 300, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    image.setDotsPerMeterX(11811);
+    image.setDotsPerMeterY(11811);
+    const QString photo = dir.filePath(QStringLiteral("foto.jpg"));
+    ASSERT_TRUE(image.save(photo, "JPEG"));
+    Document document = open(QStringLiteral("p {{Bild1}}"));
+    document.insertPicture(QStringLiteral("Bild1"), photo);
+    const std::string body = part(document.toBytes(), "word/document.xml");
+    EXPECT_NEAR(std::stod(all(body, R"re(<wp:extent cx="(\d+)")re").front()), 2 * 914400, 400);
+    EXPECT_NEAR(std::stod(all(body, R"re(<wp:extent cx="\d+" cy="(\d+)")re").front()), 914400, 400);
 }
 
 TEST_F(PictureTest, UnreadablePicture_IsAPictureErrorNamingTheFile)
