@@ -14,7 +14,7 @@ void bautechnErfassenView(core::Form &form, QWidget *host)
     auto &f = static_cast<app::TBautechnErfassen &>(form);
     auto *outer = new QVBoxLayout(host);
     QWidget *heading = makeWidget(f.Label1, host);
-    calcviews::emphasize(heading);
+    heading->setStyleSheet(QStringLiteral("font-weight: bold;"));
     outer->addWidget(heading);
     auto *components = new QHBoxLayout;
     components->addWidget(makeWidget(f.JvNavPanelButton1, host));

@@ -7,7 +7,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QScrollArea>
+#include <QPainter>
 #include <QVBoxLayout>
 
 namespace gui {
@@ -33,6 +33,48 @@ const char *const Bemassung[] = {"(1) Durchmesser Schachtdeckel",
                                  "(12) Durchmesser Aufsatz / Monolith",
                                  "(13) Höhe Einlauf über Sohle",
                                  "(14) Höhe Auslauf über Sohle"};
+
+// A section through a round separator with the numbered dimensions of the legend.
+class DimensionSketch : public QWidget {
+public:
+    explicit DimensionSketch(QWidget *parent)
+        : QWidget(parent)
+    {
+        setFixedSize(190, 250);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QColor wall = palette().color(QPalette::WindowText);
+        p.setPen(QPen(wall, 1.5));
+        const int cx = 95;
+        p.drawRect(cx - 22, 14, 44, 8);                                                        // shaft cover
+        p.drawRect(cx - 18, 22, 36, 22);                                                       // neck
+        p.drawPolygon(QPolygon({{cx - 18, 44}, {cx + 18, 44}, {cx + 55, 82}, {cx - 55, 82}})); // cone
+        p.drawRect(cx - 75, 82, 150, 10);                                                      // cover plate
+        p.drawRect(cx - 55, 92, 110, 30);                                                      // top section
+        p.drawRect(cx - 55, 122, 110, 100);                                                    // tank
+        p.drawLine(cx - 85, 180, cx - 55, 180);                                                // inlet
+        p.drawLine(cx + 55, 190, cx + 85, 190);                                                // outlet
+        p.setPen(QPen(QColor(31, 78, 121), 1, Qt::DashLine));
+        p.drawLine(cx - 55, 190, cx + 55, 190); // operating level
+        QFont small = font();
+        small.setPointSizeF(small.pointSizeF() * 0.8);
+        p.setFont(small);
+        p.setPen(QColor(31, 78, 121));
+        const std::pair<QPoint, const char *> numbers[] = {
+            {{cx - 8, 11}, "(1)"},    {{cx + 26, 21}, "(2)"},   {{cx + 22, 38}, "(3)"},
+            {{cx - 8, 40}, "(4)"},    {{cx - 8, 54}, "(5)"},    {{cx + 40, 62}, "(6)"},
+            {{cx - 8, 79}, "(7)"},    {{cx + 78, 91}, "(8)"},   {{cx - 8, 90}, "(9)"},
+            {{cx + 58, 112}, "(10)"}, {{cx + 58, 160}, "(11)"}, {{cx - 10, 218}, "(12)"},
+            {{cx - 88, 176}, "(13)"}, {{cx + 60, 206}, "(14)"}};
+        for (const auto &[at, text] : numbers)
+            p.drawText(at, QString::fromLatin1(text));
+    }
+};
 
 QGroupBox *partGroup(app::TBautechnik &f, const app::TBautechnik::Teil &teil, QWidget *parent)
 {
@@ -63,22 +105,24 @@ void bautechnikView(core::Form &form, QWidget *host)
 {
     auto &f = static_cast<app::TBautechnik &>(form);
     auto *outer = new QVBoxLayout(host);
-    auto *heading = new QLabel(f.KopfPanel.caption(), host);
-    emphasize(heading);
-    outer->addWidget(heading);
+    outer->addWidget(headingLabel(f.KopfPanel.caption(), host));
 
-    auto *scroll = new QScrollArea(host);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto *content = new QWidget(scroll);
-    scroll->setWidget(content);
+    auto *content = new QWidget(host);
     auto *columns = new QHBoxLayout(content);
 
     auto *parts = new QGridLayout;
     for (std::size_t i = 0; i < f.Teile.size(); ++i)
         parts->addWidget(partGroup(f, f.Teile[i], content), int(i) / 2, int(i) % 2, Qt::AlignTop);
-    parts->setRowStretch(3, 1);
-    columns->addLayout(parts, 3);
+    auto *left = new QVBoxLayout;
+    left->addLayout(parts);
+    auto *legend = new QGroupBox(QStringLiteral("Bemaßung"), content);
+    auto *legendGrid = new QGridLayout(legend);
+    legendGrid->addWidget(new DimensionSketch(legend), 0, 0, 7, 1);
+    for (int i = 0; i < 14; ++i)
+        legendGrid->addWidget(new QLabel(QString::fromUtf8(Bemassung[i]), legend), i % 7, 1 + i / 7);
+    left->addWidget(legend);
+    left->addStretch(1);
+    columns->addLayout(left, 3);
 
     auto *right = new QVBoxLayout;
     auto *pipes = new QGroupBox(QStringLiteral("Öffnungen, Zulauf und Ablauf"), content);
@@ -100,21 +144,11 @@ void bautechnikView(core::Form &form, QWidget *host)
     resultGrid->setColumnStretch(1, 1);
     right->addWidget(results);
 
-    auto *legend = new QGroupBox(QStringLiteral("Bemaßung"), content);
-    auto *legendGrid = new QGridLayout(legend);
-    for (int i = 0; i < 14; ++i)
-        legendGrid->addWidget(new QLabel(QString::fromUtf8(Bemassung[i]), legend), i % 7, i / 7);
-    right->addWidget(legend);
     right->addStretch(1);
     columns->addLayout(right, 2);
-    calcviews::fitScroll(scroll, content);
-    outer->addWidget(scroll, 1);
+    addScrolled(outer, content, host, QSize(1300, 600));
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    for (core::Button *b : {&f.Button1, &f.JvXPButton1, &f.AbbrechenButton})
-        buttons->addWidget(makeWidget(*b, host));
-    outer->addLayout(buttons);
+    addButtonRow(outer, {&f.Button1, &f.JvXPButton1, &f.AbbrechenButton}, host);
 }
 
 } // namespace

@@ -8,7 +8,6 @@
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <array>
@@ -81,19 +80,6 @@ QHBoxLayout *buttonRow(std::initializer_list<core::Button *> buttons, QWidget *p
 }
 
 // Each page scrolls on its own, so nothing is cut off on a small screen.
-QVBoxLayout *pageLayout(QTabWidget *tabs, int index, QWidget *&content, QScrollArea *&scroll)
-{
-    QWidget *page = tabs->widget(index);
-    auto *pageLayout = new QVBoxLayout(page);
-    pageLayout->setContentsMargins(0, 0, 0, 0);
-    scroll = new QScrollArea(page);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    content = new QWidget(scroll);
-    scroll->setWidget(content);
-    pageLayout->addWidget(scroll);
-    return new QVBoxLayout(content);
-}
 
 void fleischPage(app::TBemessungForm &f, QVBoxLayout *page, QWidget *host)
 {
@@ -176,11 +162,12 @@ void bemessungView(core::Form &form, QWidget *host)
     const std::array<void (*)(app::TBemessungForm &, QVBoxLayout *, QWidget *), 3> pages{
         fleischPage, kuechenPage, summationPage};
     for (int i = 0; i < 3; ++i) {
-        QWidget *content = nullptr;
-        QScrollArea *scroll = nullptr;
-        QVBoxLayout *layout = pageLayout(tabs, i, content, scroll);
-        pages[std::size_t(i)](f, layout, content);
-        calcviews::fitScroll(scroll, content);
+        QWidget *page = tabs->widget(i);
+        auto *pageLayout = new QVBoxLayout(page);
+        pageLayout->setContentsMargins(0, 0, 0, 0);
+        auto *content = new QWidget(page);
+        pages[std::size_t(i)](f, new QVBoxLayout(content), content);
+        addScrolled(pageLayout, content, page, QSize(1300, 600));
     }
     outer->addWidget(tabs, 1);
 }

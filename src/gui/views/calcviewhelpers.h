@@ -6,8 +6,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QValidator>
 
 #include <functional>
@@ -43,17 +41,7 @@ inline void applyKeyFilter(QWidget *edit, std::function<bool(QChar)> accepts)
 // A result shown larger and bold, so the eye finds it first.
 inline void emphasize(QWidget *label)
 {
-    QFont f = label->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.15);
-    label->setFont(f);
-}
-
-// Shows the whole content where a 1366×768 screen allows; scrolls only beyond that.
-inline void fitScroll(QScrollArea *scroll, QWidget *content, QSize largest = QSize(1300, 600))
-{
-    const QSize wanted = content->sizeHint() + QSize(scroll->verticalScrollBar()->sizeHint().width() + 4, 4);
-    scroll->setMinimumSize(wanted.boundedTo(largest));
+    label->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 11pt;"));
 }
 
 // Appends "label: widget" to a grid and returns the widget; `beside` (a unit) goes right of it.
