@@ -27,6 +27,26 @@ TEST(Templates, Bemessung_HoldsEveryFieldOfTheSizingSheetAndIsValid)
         EXPECT_TRUE(document.hasField(name)) << name.toStdString();
 }
 
+TEST(Templates, Fotodokumentation_HoldsTwentyPhotosInFourRemovableGroups)
+{
+    QFile file(QStringLiteral(SEPIRO_STAGE_DIR "/SkizzenFA/Fotodokumentation.docx"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "build the target sepiro_templates first";
+    const QByteArray zip = file.readAll();
+    EXPECT_EQ(docxtest::problems(zip), QString());
+    Document document = Document::fromBytes(zip, file.fileName());
+    for (int n = 1; n <= 20; ++n) {
+        EXPECT_TRUE(document.hasBookmark(QStringLiteral("Bild%1").arg(n))) << n;
+        EXPECT_TRUE(document.hasField(QStringLiteral("Text%1").arg(n))) << n;
+    }
+    EXPECT_EQ(document.text(QStringLiteral("Text1")), QStringLiteral("Lage der Anlage"));
+    // Dropping the pages of photos 7 to 20 leaves the first page whole and the file valid.
+    for (const char *group : {"Gruppe4", "Gruppe3", "Gruppe2"})
+        document.removeBookmarkRange(QString::fromLatin1(group));
+    EXPECT_TRUE(document.hasField(QStringLiteral("Text6")));
+    EXPECT_FALSE(document.hasField(QStringLiteral("Text7")));
+    EXPECT_EQ(docxtest::problems(document.toBytes()), QString());
+}
+
 TEST(Templates, SourceErrors_NameTheLine)
 {
     const char *const broken[] = {"p ok\ntable 50 50\n| nur eine Zelle\nend", "p ok\np [[Offen", "p\nunbekannt x",
