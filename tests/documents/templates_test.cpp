@@ -47,6 +47,30 @@ TEST(Templates, Fotodokumentation_HoldsTwentyPhotosInFourRemovableGroups)
     EXPECT_EQ(docxtest::problems(document.toBytes()), QString());
 }
 
+TEST(Templates, Betriebstagebuch_HoldsEveryFieldTheOperatingLogFills)
+{
+    QFile file(QStringLiteral(SEPIRO_STAGE_DIR "/SkizzenFA/Betriebstagebuch_FA.docx"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "build the target sepiro_templates first";
+    const QByteArray zip = file.readAll();
+    EXPECT_EQ(docxtest::problems(zip), QString());
+    Document document = Document::fromBytes(zip, file.fileName());
+    QStringList texts{QStringLiteral("Text1"), QStringLiteral("Text2"), QStringLiteral("Text36"),
+                      QStringLiteral("Text49"), QStringLiteral("Text50"), QStringLiteral("AnfallText30")};
+    for (const auto &[first, last] : {std::pair{4, 20}, std::pair{25, 34}, std::pair{38, 45}})
+        for (int n = first; n <= last; ++n)
+            texts << QStringLiteral("Text%1").arg(n);
+    QStringList boxes{QStringLiteral("Check1"), QStringLiteral("Check2"), QStringLiteral("Check3")};
+    for (int n = 5; n <= 15; ++n)
+        boxes << QStringLiteral("Check%1").arg(n);
+    for (const char *sewer : {"KM", "GM", "DM", "KS", "GS", "DS", "KR", "GR", "DR", "KW", "GW"})
+        boxes << QString::fromLatin1(sewer) + QStringLiteral("3_3");
+    for (const QString &name : texts)
+        EXPECT_NO_THROW(document.setText(name, QStringLiteral("x"))) << name.toStdString();
+    for (const QString &name : boxes)
+        EXPECT_NO_THROW(document.setCheckBox(name, true)) << name.toStdString();
+    EXPECT_TRUE(document.hasBookmark(QStringLiteral("Bild1")));
+}
+
 TEST(Templates, SourceErrors_NameTheLine)
 {
     const char *const broken[] = {"p ok\ntable 50 50\n| nur eine Zelle\nend", "p ok\np [[Offen", "p\nunbekannt x",
