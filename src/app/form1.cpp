@@ -6,8 +6,8 @@
 #include "areas/bilderform.h"
 #include "areas/dichtheitform.h"
 #include "areas/entwaesserungsplanform.h"
-#include "areas/kombianlageform.h"
 #include "areas/faform.h"
+#include "areas/kombianlageform.h"
 #include "areas/ordnungspruefungform.h"
 #include "areas/pform.h"
 #include "areas/sfform.h"
@@ -19,8 +19,10 @@
 #include "calc/forms/bautechniksf.h"
 #include "calc/forms/bemessungform.h"
 #include "core/platform.h"
+#include "documents/builders/bemessungsblatt.h"
 #include "documents/forms/berichtsvorlageform.h"
 #include "documents/forms/drucken.h"
+#include "documents/wordsession.h"
 #include "masterdata/abscheiderdatenbankform.h"
 #include "masterdata/auftraggebersqlform.h"
 #include "utilities/einstellungenform.h"
@@ -30,17 +32,25 @@
 
 namespace app {
 
-TForm1::TForm1(App &app) : AppForm(app, QStringLiteral("TForm1"), mainCaption())
+TForm1::TForm1(App &app)
+    : AppForm(app, QStringLiteral("TForm1"), mainCaption())
 {
     const std::pair<core::Control *, const char *> labels[] = {
-        {&AuftraggeberFirmaEdit, "Firma"},        {&AuftraggeberAnsprechpartnerEdit, "Ansprechpartner"},
-        {&AuftraggeberStrasseEdit, "Straße, Hausnummer"}, {&AuftraggeberPLZEdit, "PLZ"},
-        {&AuftraggeberOrtEdit, "Ort"},            {&AuftraggeberTelefonEdit, "Telefon"},
+        {&AuftraggeberFirmaEdit, "Firma"},
+        {&AuftraggeberAnsprechpartnerEdit, "Ansprechpartner"},
+        {&AuftraggeberStrasseEdit, "Straße, Hausnummer"},
+        {&AuftraggeberPLZEdit, "PLZ"},
+        {&AuftraggeberOrtEdit, "Ort"},
+        {&AuftraggeberTelefonEdit, "Telefon"},
         {&PruefunganwesendEdit, "Bei der Prüfung anwesend:"},
-        {&BetreiberFirmaEdit, "Firma"},           {&BetreiberAnsprechpartnerEdit, "Ansprechpartner"},
-        {&BetreiberStrasseEdit, "Straße, Hausnummer"}, {&BetreiberPLZEdit, "PLZ"},
-        {&BetreiberOrtEdit, "Ort"},               {&BetreiberTelefonEdit, "Telefon"},
-        {&DatumEdit, "Datum"},                    {&Standortedit, "Anlagenstandort"},
+        {&BetreiberFirmaEdit, "Firma"},
+        {&BetreiberAnsprechpartnerEdit, "Ansprechpartner"},
+        {&BetreiberStrasseEdit, "Straße, Hausnummer"},
+        {&BetreiberPLZEdit, "PLZ"},
+        {&BetreiberOrtEdit, "Ort"},
+        {&BetreiberTelefonEdit, "Telefon"},
+        {&DatumEdit, "Datum"},
+        {&Standortedit, "Anlagenstandort"},
         {&Berichtnummeredit, "Berichtnr."},
     };
     for (const auto &[control, label] : labels)
@@ -84,22 +94,29 @@ void TForm1::connectHandlers()
     Button2.onClick = opens(&App::auftraggeberSQL);
     TechnischePruefungCheckBox.onMouseDown = [this] { TechnischePruefungCheckBoxMouseDown(); };
 
-    for (core::Button *b : {static_cast<core::Button *>(&sButton1), static_cast<core::Button *>(&Ordnungsprfung1)})
+    for (core::Button *b :
+         {static_cast<core::Button *>(&sButton1), static_cast<core::Button *>(&Ordnungsprfung1)})
         b->onClick = opens(&App::ordnungspruefung);
-    for (core::Button *b : {static_cast<core::Button *>(&sButton2), static_cast<core::Button *>(&WartungEntsorgung1)})
+    for (core::Button *b :
+         {static_cast<core::Button *>(&sButton2), static_cast<core::Button *>(&WartungEntsorgung1)})
         b->onClick = opens(&App::wartung);
-    for (core::Button *b : {static_cast<core::Button *>(&sButton3), static_cast<core::Button *>(&Anschlussdaten1)})
+    for (core::Button *b :
+         {static_cast<core::Button *>(&sButton3), static_cast<core::Button *>(&Anschlussdaten1)})
         b->onClick = opens(&App::abscheideranlage);
     for (core::Button *b : {static_cast<core::Button *>(&sButton4), static_cast<core::Button *>(&B1)})
         b->onClick = [this] { BemessungButtonClick(); };
-    for (core::Button *b : {static_cast<core::Button *>(&sButton5), static_cast<core::Button *>(&BaulicherZustandderAnlage1)})
+    for (core::Button *b :
+         {static_cast<core::Button *>(&sButton5), static_cast<core::Button *>(&BaulicherZustandderAnlage1)})
         b->onClick = opens(&App::zustand);
-    for (core::Button *b : {static_cast<core::Button *>(&sButton6), static_cast<core::Button *>(&DichtheitderAnlage1)})
+    for (core::Button *b :
+         {static_cast<core::Button *>(&sButton6), static_cast<core::Button *>(&DichtheitderAnlage1)})
         b->onClick = opens(&App::dichtheit);
     sButton7.onClick = [this] { WasserverlustButtonClick(); };
-    for (core::Button *b : {static_cast<core::Button *>(&sButton8), static_cast<core::Button *>(&Fotodokumentation1)})
+    for (core::Button *b :
+         {static_cast<core::Button *>(&sButton8), static_cast<core::Button *>(&Fotodokumentation1)})
         b->onClick = opens(&App::bilder);
-    for (core::Button *b : {static_cast<core::Button *>(&sButton9), static_cast<core::Button *>(&Entwsserungsplan1)})
+    for (core::Button *b :
+         {static_cast<core::Button *>(&sButton9), static_cast<core::Button *>(&Entwsserungsplan1)})
         b->onClick = opens(&App::entwasserungsplan);
     sButton10.onClick = opens(&App::waschmittel);
 
@@ -121,6 +138,7 @@ void TForm1::connectHandlers()
     Hilfe2.onClick = [this] { Hilfe2Click(); };
     Info1.onClick = opens(&App::info);
     Drucken1.onClick = [this] { Drucken1Click(); };
+    Druckereinrichten1.onClick = [this] { Druckereinrichten1Click(); };
 
     // Commands whose documents and project files are not produced by this version say so
     // rather than doing nothing.
@@ -128,7 +146,6 @@ void TForm1::connectHandlers()
         {&Laden1, "Projekt Öffnen"},
         {&Neu1, "Projekt Speichern"},
         {&Speichern1, "Projekt Speichern unter"},
-        {&Druckereinrichten1, "Bemessung Datenblatt erzeugen"},
         {&BilderBlatterstellen1, "Fotodokumentation erzeugen"},
         {&AbscheiderSkizzeerstellen1, "Abscheider Skizze erzeugen"},
         {&SchlammfangSkizzeerstellen1, "Schlammfang Skizze erzeugen"},
@@ -149,17 +166,23 @@ void TForm1::connectHandlers()
 
 void TForm1::notAvailableYet(const QString &command)
 {
-    ui().message(QStringLiteral("\"%1\" ist in dieser Programmversion noch nicht verfügbar.").arg(command), {},
-                 core::MessageKind::Information);
+    ui().message(QStringLiteral("\"%1\" ist in dieser Programmversion noch nicht verfügbar.").arg(command),
+                 {}, core::MessageKind::Information);
+}
+
+void TForm1::Druckereinrichten1Click()
+{
+    documents::WordSession session(ui(), builders::outputFolder());
+    builders::Bemessungsenden(app(), session);
 }
 
 void TForm1::Drucken1Click()
 {
     const Assessments &as = app().assessments();
-    const int highest = std::max({highestFrist(as.Ordnungspruefung), highestFrist(as.Wartung),
-                                  highestFrist(as.Abscheideranlage), highestFrist(as.Bemessung),
-                                  highestFrist(as.Dichtheit), highestFrist(as.Bemessungsfragen),
-                                  as.Waschmittel[0].Frist, as.Waschmittel[1].Frist});
+    const int highest =
+        std::max({highestFrist(as.Ordnungspruefung), highestFrist(as.Wartung),
+                  highestFrist(as.Abscheideranlage), highestFrist(as.Bemessung), highestFrist(as.Dichtheit),
+                  highestFrist(as.Bemessungsfragen), as.Waschmittel[0].Frist, as.Waschmittel[1].Frist});
     static constexpr int proposal[] = {0, 2, 4, 5, 6};
     if (highest >= 0 && highest <= 4)
         app().drucken().BefristungComboBox.setIndex(proposal[highest]);
@@ -185,9 +208,9 @@ bool TForm1::canClose()
 {
     if (app().ctx().CloseWithoutAsking)
         return true;
-    return ui().question(QStringLiteral("Wollen sie das Programm beenden?"), QStringLiteral("Haben Sie das Projekt gespeichert?"),
-                         core::Buttons::YesNo, core::MessageKind::Confirmation)
-           == core::Answer::Yes;
+    return ui().question(QStringLiteral("Wollen sie das Programm beenden?"),
+                         QStringLiteral("Haben Sie das Projekt gespeichert?"), core::Buttons::YesNo,
+                         core::MessageKind::Confirmation) == core::Answer::Yes;
 }
 
 void TForm1::Beenden1Click()
@@ -262,7 +285,8 @@ void TForm1::Button3Click()
         ui().message(QStringLiteral("Sie haben keinen Firmenname angegeben!"));
         return;
     }
-    ui().question(QStringLiteral("Soll der Auftraggeber der Datenbank hinzugefügt werden?"), {}, core::Buttons::YesNo);
+    ui().question(QStringLiteral("Soll der Auftraggeber der Datenbank hinzugefügt werden?"), {},
+                  core::Buttons::YesNo);
 }
 
 void TForm1::Button4Click()
@@ -271,7 +295,8 @@ void TForm1::Button4Click()
         ui().message(QStringLiteral("Sie haben keinen Firmenname angegeben!"));
         return;
     }
-    ui().question(QStringLiteral("Soll der Betreiber dem Auftraggeber hinzugefügt werden?"), {}, core::Buttons::YesNo);
+    ui().question(QStringLiteral("Soll der Betreiber dem Auftraggeber hinzugefügt werden?"), {},
+                  core::Buttons::YesNo);
 }
 
 void TForm1::Button5Click()
@@ -281,8 +306,9 @@ void TForm1::Button5Click()
         ui().message(QStringLiteral("Sie haben keinen Standort angegeben!"));
         return;
     }
-    ui().question(QStringLiteral("Soll der Anlagenstandort dem Auftraggeber bzw. dem Betreiber hinzugefügt werden?"), {},
-                  core::Buttons::YesNo);
+    ui().question(
+        QStringLiteral("Soll der Anlagenstandort dem Auftraggeber bzw. dem Betreiber hinzugefügt werden?"),
+        {}, core::Buttons::YesNo);
 }
 
 void TForm1::TechnischePruefungCheckBoxMouseDown()
@@ -302,9 +328,11 @@ void TForm1::ransferdiskerstellen1Click()
 
 void TForm1::Hilfe2Click()
 {
-    const QString help = core::platform::joinPath(app().ctx().ProgramFolder, QStringLiteral("Sepiro_4040_Hilfe.html"));
+    const QString help =
+        core::platform::joinPath(app().ctx().ProgramFolder, QStringLiteral("Sepiro_4040_Hilfe.html"));
     if (!ui().openWithDefaultApplication(help))
-        ui().message(QStringLiteral("Die Hilfe kann nicht geöffnet werden: ") + help, {}, core::MessageKind::Warning);
+        ui().message(QStringLiteral("Die Hilfe kann nicht geöffnet werden: ") + help, {},
+                     core::MessageKind::Warning);
 }
 
 } // namespace app

@@ -9,7 +9,10 @@ class TForm1 : public AppForm {
 public:
     explicit TForm1(App &app);
 
-    static QString mainCaption() { return QStringLiteral("Sepiro 4040 - Generalinspektion nach DIN 4040-100"); }
+    static QString mainCaption()
+    {
+        return QStringLiteral("Sepiro 4040 - Generalinspektion nach DIN 4040-100");
+    }
     static QString notYetEntered() { return QStringLiteral("noch keine Eingaben vorgenommen"); }
     static constexpr int DoneImage = 9;
 
@@ -36,34 +39,45 @@ public:
     // ---- Location and date
     core::Panel StandortPanel{this, QStringLiteral("StandortPanel")};
     core::DatePicker DatumEdit{this, QStringLiteral("DatumEdit")};
-    core::TextField Standortedit{this, QStringLiteral("Standortedit"), QStringLiteral("z.B.: Wareneingang - Fleischerei")};
+    core::TextField Standortedit{this, QStringLiteral("Standortedit"),
+                                 QStringLiteral("z.B.: Wareneingang - Fleischerei")};
     core::TextField Berichtnummeredit{this, QStringLiteral("Berichtnummeredit"), QStringLiteral("01")};
     core::Button Button5{this, QStringLiteral("Button5")};
 
     // ---- Inspection order, rules, reason, kind of business, remarks
     core::Panel PruefauftragPanel{this, QStringLiteral("PruefauftragPanel"), QStringLiteral("Prüfauftrag")};
-    core::CheckBox TechnischePruefungCheckBox{this, QStringLiteral("TechnischePruefungCheckBox"), QStringLiteral("Technische Prüfung")};
-    core::CheckBox OrdnungspruefungCheckBox{this, QStringLiteral("OrdnungspruefungCheckBox"), QStringLiteral("Ordnungsprüfung")};
-    core::CheckBox TeilpruefungCheckBox{this, QStringLiteral("TeilpruefungCheckBox"), QStringLiteral("Teilprüfung")};
+    core::CheckBox TechnischePruefungCheckBox{this, QStringLiteral("TechnischePruefungCheckBox"),
+                                              QStringLiteral("Technische Prüfung")};
+    core::CheckBox OrdnungspruefungCheckBox{this, QStringLiteral("OrdnungspruefungCheckBox"),
+                                            QStringLiteral("Ordnungsprüfung")};
+    core::CheckBox TeilpruefungCheckBox{this, QStringLiteral("TeilpruefungCheckBox"),
+                                        QStringLiteral("Teilprüfung")};
     core::Panel VorschriftPanel{this, QStringLiteral("VorschriftPanel"), QStringLiteral("Prüfvorschrift")};
-    core::CheckBox Vorschrift100{this, QStringLiteral("Vorschrift100"), QStringLiteral("DIN 4040-100 mit DIN EN 1825 -1 und 2"), true};
+    core::CheckBox Vorschrift100{this, QStringLiteral("Vorschrift100"),
+                                 QStringLiteral("DIN 4040-100 mit DIN EN 1825 -1 und 2"), true};
     core::CheckBox Vorschrift1610{this, QStringLiteral("Vorschrift1610"), QStringLiteral("DIN EN 1610")};
     core::CheckBox VorschriftM143{this, QStringLiteral("VorschriftM143"), QStringLiteral("ATV-M 143-6")};
-    core::CheckedTextField VorschriftSonstige{this, QStringLiteral("VorschriftSonstige"), QStringLiteral("Sonstige")};
-    core::Panel PruefanlassPanel{this, QStringLiteral("PruefanlassPanel"), QStringLiteral("Prüfanlass / Prüfgrund")};
+    core::CheckedTextField VorschriftSonstige{this, QStringLiteral("VorschriftSonstige"),
+                                              QStringLiteral("Sonstige")};
+    core::Panel PruefanlassPanel{this, QStringLiteral("PruefanlassPanel"),
+                                 QStringLiteral("Prüfanlass / Prüfgrund")};
     core::ChoiceList PruefungskriterienRadioGroup{
-        this, QStringLiteral("PruefungskriterienRadioGroup"),
-        {QStringLiteral("Prüfung vor Inbetriebnahme (Abnahme nach Neubau/Sanierung)"), QStringLiteral("Wiederkehrende Prüfung"),
-         QStringLiteral("Nachprüfung"), QStringLiteral("Prüfung bestehender Anlagen")}};
+        this,
+        QStringLiteral("PruefungskriterienRadioGroup"),
+        {QStringLiteral("Prüfung vor Inbetriebnahme (Abnahme nach Neubau/Sanierung)"),
+         QStringLiteral("Wiederkehrende Prüfung"), QStringLiteral("Nachprüfung"),
+         QStringLiteral("Prüfung bestehender Anlagen")}};
     core::Panel BetriebPanel{this, QStringLiteral("BetriebPanel"), QStringLiteral("Art des Betriebes")};
     core::ChoiceList BetreiberBetriebComboBox{this, QStringLiteral("BetreiberBetriebComboBox"), {}, true};
-    core::Label HinweiseLabel{this, QStringLiteral("HinweiseLabel"), QStringLiteral("Hinweise und Bemerkungen zur Anlage")};
+    core::Label HinweiseLabel{this, QStringLiteral("HinweiseLabel"),
+                              QStringLiteral("Hinweise und Bemerkungen zur Anlage")};
     core::Memo HinweiseMemo{this, QStringLiteral("HinweiseMemo")};
     core::Label Label28{this, QStringLiteral("Label28"), QStringLiteral("Prüftermin in 5 Jahren")};
     core::Image Image1{this, QStringLiteral("Image1")};
 
     // ---- Quick overview
-    core::Label UebersichtTitel{this, QStringLiteral("UebersichtTitel"), QStringLiteral("Projekt Schnellübersicht  ")};
+    core::Label UebersichtTitel{this, QStringLiteral("UebersichtTitel"),
+                                QStringLiteral("Projekt Schnellübersicht  ")};
     core::Label Label1{this, QStringLiteral("Label1"), QStringLiteral("Ordnungsprüfung")};
     core::Label Label2{this, QStringLiteral("Label2"), notYetEntered()};
     core::Label Label4{this, QStringLiteral("Label4"), QStringLiteral("Wasch- und Reinigungsmittel")};
@@ -102,71 +116,144 @@ public:
     core::MenuItem Datei{this, QStringLiteral("Datei"), QStringLiteral("Datei")};
     core::MenuItem Laden1{this, QStringLiteral("Laden1"), QStringLiteral("Projekt Öffnen..."), &Datei};
     core::MenuItem Neu1{this, QStringLiteral("Neu1"), QStringLiteral("Projekt Speichern"), &Datei};
-    core::MenuItem Speichern1{this, QStringLiteral("Speichern1"), QStringLiteral("Projekt Speichern unter..."), &Datei};
-    core::MenuItem AuftraggeberDatenbank1{this, QStringLiteral("AuftraggeberDatenbank1"), QStringLiteral("Auftraggeber-Datenbank"), &Datei, true};
-    core::MenuItem ransferdiskerstellen1{this, QStringLiteral("ransferdiskerstellen1"), QStringLiteral("Transferstick erstellen..."), &Datei, true};
-    core::MenuItem ransferdisklesen1{this, QStringLiteral("ransferdisklesen1"), QStringLiteral("Transferstick lesen..."), &Datei};
-    core::MenuItem Beenden1{this, QStringLiteral("Beenden1"), QStringLiteral("Sepiro 4040 beenden"), &Datei, true};
+    core::MenuItem Speichern1{this, QStringLiteral("Speichern1"),
+                              QStringLiteral("Projekt Speichern unter..."), &Datei};
+    core::MenuItem AuftraggeberDatenbank1{this, QStringLiteral("AuftraggeberDatenbank1"),
+                                          QStringLiteral("Auftraggeber-Datenbank"), &Datei, true};
+    core::MenuItem ransferdiskerstellen1{this, QStringLiteral("ransferdiskerstellen1"),
+                                         QStringLiteral("Transferstick erstellen..."), &Datei, true};
+    core::MenuItem ransferdisklesen1{this, QStringLiteral("ransferdisklesen1"),
+                                     QStringLiteral("Transferstick lesen..."), &Datei};
+    core::MenuItem Beenden1{this, QStringLiteral("Beenden1"), QStringLiteral("Sepiro 4040 beenden"), &Datei,
+                            true};
     core::MenuItem Menue{this, QStringLiteral("Menü"), QStringLiteral("Menü")};
-    core::MenuItem Ordnungsprfung1{this, QStringLiteral("Ordnungsprfung1"), QStringLiteral("Ordnungsprüfung"), &Menue};
-    core::MenuItem WartungEntsorgung1{this, QStringLiteral("WartungEntsorgung1"), QStringLiteral("Wartung und Entsorgung"), &Menue};
-    core::MenuItem AnschlussBestandsundBetriebsdaten1{this, QStringLiteral("AnschlussBestandsundBetriebsdaten1"), QStringLiteral("Anschluss-, Bestands- und Betriebsdaten"), &Menue};
-    core::MenuItem Anschlussdaten1{this, QStringLiteral("Anschlussdaten1"), QStringLiteral("Hauptfenster"), &AnschlussBestandsundBetriebsdaten1};
-    core::MenuItem KompaktanlageDaten1{this, QStringLiteral("KompaktanlageDaten1"), QStringLiteral("Kompaktanlage Daten"), &AnschlussBestandsundBetriebsdaten1, true};
-    core::MenuItem SchlammfangDaten1{this, QStringLiteral("SchlammfangDaten1"), QStringLiteral("Schlammfang Daten"), &AnschlussBestandsundBetriebsdaten1};
-    core::MenuItem LFAKlasseIIDaten1{this, QStringLiteral("LFAKlasseIIDaten1"), QStringLiteral("Fettabscheider Daten"), &AnschlussBestandsundBetriebsdaten1};
-    core::MenuItem Probenahmeschacht1{this, QStringLiteral("Probenahmeschacht1"), QStringLiteral("Probenahmeschacht"), &AnschlussBestandsundBetriebsdaten1};
+    core::MenuItem Ordnungsprfung1{this, QStringLiteral("Ordnungsprfung1"), QStringLiteral("Ordnungsprüfung"),
+                                   &Menue};
+    core::MenuItem WartungEntsorgung1{this, QStringLiteral("WartungEntsorgung1"),
+                                      QStringLiteral("Wartung und Entsorgung"), &Menue};
+    core::MenuItem AnschlussBestandsundBetriebsdaten1{
+        this, QStringLiteral("AnschlussBestandsundBetriebsdaten1"),
+        QStringLiteral("Anschluss-, Bestands- und Betriebsdaten"), &Menue};
+    core::MenuItem Anschlussdaten1{this, QStringLiteral("Anschlussdaten1"), QStringLiteral("Hauptfenster"),
+                                   &AnschlussBestandsundBetriebsdaten1};
+    core::MenuItem KompaktanlageDaten1{this, QStringLiteral("KompaktanlageDaten1"),
+                                       QStringLiteral("Kompaktanlage Daten"),
+                                       &AnschlussBestandsundBetriebsdaten1, true};
+    core::MenuItem SchlammfangDaten1{this, QStringLiteral("SchlammfangDaten1"),
+                                     QStringLiteral("Schlammfang Daten"),
+                                     &AnschlussBestandsundBetriebsdaten1};
+    core::MenuItem LFAKlasseIIDaten1{this, QStringLiteral("LFAKlasseIIDaten1"),
+                                     QStringLiteral("Fettabscheider Daten"),
+                                     &AnschlussBestandsundBetriebsdaten1};
+    core::MenuItem Probenahmeschacht1{this, QStringLiteral("Probenahmeschacht1"),
+                                      QStringLiteral("Probenahmeschacht"),
+                                      &AnschlussBestandsundBetriebsdaten1};
     core::MenuItem B1{this, QStringLiteral("B1"), QStringLiteral("Bemessung der Anlage"), &Menue};
-    core::MenuItem BaulicherZustandderAnlage1{this, QStringLiteral("BaulicherZustandderAnlage1"), QStringLiteral("Baulicher Zustand der Anlage"), &Menue};
-    core::MenuItem DichtheitderAnlage1{this, QStringLiteral("DichtheitderAnlage1"), QStringLiteral("Dichtheit der Anlage"), &Menue};
-    core::MenuItem BautechnischeDatenerfassen1{this, QStringLiteral("BautechnischeDatenerfassen1"), QStringLiteral("Skizze erstellen"), &Menue};
-    core::MenuItem SchlammfangDatenerfassen1{this, QStringLiteral("SchlammfangDatenerfassen1"), QStringLiteral("Schlammfang Daten erfassen"), &BautechnischeDatenerfassen1};
-    core::MenuItem LFAKlasseIIDatenerfassen1{this, QStringLiteral("LFAKlasseIIDatenerfassen1"), QStringLiteral("Fettabscheider Daten erfassen"), &BautechnischeDatenerfassen1};
-    core::MenuItem KompaktanlageDatenerfassen1{this, QStringLiteral("KompaktanlageDatenerfassen1"), QStringLiteral("Kompaktanlage Daten erfassen"), &BautechnischeDatenerfassen1};
-    core::MenuItem Fotodokumentation1{this, QStringLiteral("Fotodokumentation1"), QStringLiteral("Fotodokumentation"), &Menue};
-    core::MenuItem Prfprotokolle1{this, QStringLiteral("Prfprotokolle1"), QStringLiteral("Prüfprotokolle"), &Menue};
-    core::MenuItem KompaktanlageodergemeinsamePrfung1{this, QStringLiteral("KompaktanlageodergemeinsamePrfung1"), QStringLiteral("Kompaktanlage oder gemeinsame Prüfung"), &Prfprotokolle1};
-    core::MenuItem Schlammfang2{this, QStringLiteral("Schlammfang2"), QStringLiteral("Schlammfang"), &Prfprotokolle1};
-    core::MenuItem LFAKlasseII2{this, QStringLiteral("LFAKlasseII2"), QStringLiteral("Fettabscheider"), &Prfprotokolle1};
-    core::MenuItem Zulaufleitungen1{this, QStringLiteral("Zulaufleitungen1"), QStringLiteral("Zulaufleitungen"), &Prfprotokolle1};
-    core::MenuItem Probenahmeschacht3{this, QStringLiteral("Probenahmeschacht3"), QStringLiteral("Probenahmeschacht"), &Prfprotokolle1};
-    core::MenuItem Ablaufleitungen1{this, QStringLiteral("Ablaufleitungen1"), QStringLiteral("Ablaufleitungen"), &Prfprotokolle1};
-    core::MenuItem Entwsserungsplan1{this, QStringLiteral("Entwsserungsplan1"), QStringLiteral("Entwässerungsplan"), &Menue};
-    core::MenuItem AbscheiderDatenbank2{this, QStringLiteral("AbscheiderDatenbank2"), QStringLiteral("Abscheider-Datenbank"), &Menue, true};
-    core::MenuItem BerichteErzeugen{this, QStringLiteral("BerichteErzeugen"), QStringLiteral("Berichte erzeugen")};
-    core::MenuItem Drucken1{this, QStringLiteral("Drucken1"), QStringLiteral("Prüfbericht erzeugen"), &BerichteErzeugen};
-    core::MenuItem Druckereinrichten1{this, QStringLiteral("Druckereinrichten1"), QStringLiteral("Bemessung Datenblatt erzeugen"), &BerichteErzeugen};
-    core::MenuItem BilderBlatterstellen1{this, QStringLiteral("BilderBlatterstellen1"), QStringLiteral("Fotodokumentation erzeugen"), &BerichteErzeugen};
-    core::MenuItem AbscheiderSkizzeerstellen1{this, QStringLiteral("AbscheiderSkizzeerstellen1"), QStringLiteral("Abscheider Skizze erzeugen"), &BerichteErzeugen, true};
-    core::MenuItem SchlammfangSkizzeerstellen1{this, QStringLiteral("SchlammfangSkizzeerstellen1"), QStringLiteral("Schlammfang Skizze erzeugen"), &BerichteErzeugen};
-    core::MenuItem Bewertungshilfe1{this, QStringLiteral("Bewertungshilfe1"), QStringLiteral("Bewertungshilfe"), &BerichteErzeugen, true};
-    core::MenuItem MSWordExport1{this, QStringLiteral("MSWordExport1"), QStringLiteral("MS Word Export"), &Bewertungshilfe1};
-    core::MenuItem PDFExport1{this, QStringLiteral("PDFExport1"), QStringLiteral("PDF Export"), &Bewertungshilfe1};
-    core::MenuItem MAssnahmenliste1{this, QStringLiteral("MAssnahmenliste1"), QStringLiteral("Massnahmenliste"), &BerichteErzeugen};
-    core::MenuItem MSWordExport2{this, QStringLiteral("MSWordExport2"), QStringLiteral("MS Word Export"), &MAssnahmenliste1};
-    core::MenuItem PDFExport2{this, QStringLiteral("PDFExport2"), QStringLiteral("PDF Export"), &MAssnahmenliste1};
-    core::MenuItem Betriebstagebucherzeugen1{this, QStringLiteral("Betriebstagebucherzeugen1"), QStringLiteral("Betriebstagebuch erzeugen"), &BerichteErzeugen, true};
+    core::MenuItem BaulicherZustandderAnlage1{this, QStringLiteral("BaulicherZustandderAnlage1"),
+                                              QStringLiteral("Baulicher Zustand der Anlage"), &Menue};
+    core::MenuItem DichtheitderAnlage1{this, QStringLiteral("DichtheitderAnlage1"),
+                                       QStringLiteral("Dichtheit der Anlage"), &Menue};
+    core::MenuItem BautechnischeDatenerfassen1{this, QStringLiteral("BautechnischeDatenerfassen1"),
+                                               QStringLiteral("Skizze erstellen"), &Menue};
+    core::MenuItem SchlammfangDatenerfassen1{this, QStringLiteral("SchlammfangDatenerfassen1"),
+                                             QStringLiteral("Schlammfang Daten erfassen"),
+                                             &BautechnischeDatenerfassen1};
+    core::MenuItem LFAKlasseIIDatenerfassen1{this, QStringLiteral("LFAKlasseIIDatenerfassen1"),
+                                             QStringLiteral("Fettabscheider Daten erfassen"),
+                                             &BautechnischeDatenerfassen1};
+    core::MenuItem KompaktanlageDatenerfassen1{this, QStringLiteral("KompaktanlageDatenerfassen1"),
+                                               QStringLiteral("Kompaktanlage Daten erfassen"),
+                                               &BautechnischeDatenerfassen1};
+    core::MenuItem Fotodokumentation1{this, QStringLiteral("Fotodokumentation1"),
+                                      QStringLiteral("Fotodokumentation"), &Menue};
+    core::MenuItem Prfprotokolle1{this, QStringLiteral("Prfprotokolle1"), QStringLiteral("Prüfprotokolle"),
+                                  &Menue};
+    core::MenuItem KompaktanlageodergemeinsamePrfung1{
+        this, QStringLiteral("KompaktanlageodergemeinsamePrfung1"),
+        QStringLiteral("Kompaktanlage oder gemeinsame Prüfung"), &Prfprotokolle1};
+    core::MenuItem Schlammfang2{this, QStringLiteral("Schlammfang2"), QStringLiteral("Schlammfang"),
+                                &Prfprotokolle1};
+    core::MenuItem LFAKlasseII2{this, QStringLiteral("LFAKlasseII2"), QStringLiteral("Fettabscheider"),
+                                &Prfprotokolle1};
+    core::MenuItem Zulaufleitungen1{this, QStringLiteral("Zulaufleitungen1"),
+                                    QStringLiteral("Zulaufleitungen"), &Prfprotokolle1};
+    core::MenuItem Probenahmeschacht3{this, QStringLiteral("Probenahmeschacht3"),
+                                      QStringLiteral("Probenahmeschacht"), &Prfprotokolle1};
+    core::MenuItem Ablaufleitungen1{this, QStringLiteral("Ablaufleitungen1"),
+                                    QStringLiteral("Ablaufleitungen"), &Prfprotokolle1};
+    core::MenuItem Entwsserungsplan1{this, QStringLiteral("Entwsserungsplan1"),
+                                     QStringLiteral("Entwässerungsplan"), &Menue};
+    core::MenuItem AbscheiderDatenbank2{this, QStringLiteral("AbscheiderDatenbank2"),
+                                        QStringLiteral("Abscheider-Datenbank"), &Menue, true};
+    core::MenuItem BerichteErzeugen{this, QStringLiteral("BerichteErzeugen"),
+                                    QStringLiteral("Berichte erzeugen")};
+    core::MenuItem Drucken1{this, QStringLiteral("Drucken1"), QStringLiteral("Prüfbericht erzeugen"),
+                            &BerichteErzeugen};
+    core::MenuItem Druckereinrichten1{this, QStringLiteral("Druckereinrichten1"),
+                                      QStringLiteral("Bemessung Datenblatt erzeugen"), &BerichteErzeugen};
+    core::MenuItem BilderBlatterstellen1{this, QStringLiteral("BilderBlatterstellen1"),
+                                         QStringLiteral("Fotodokumentation erzeugen"), &BerichteErzeugen};
+    core::MenuItem AbscheiderSkizzeerstellen1{this, QStringLiteral("AbscheiderSkizzeerstellen1"),
+                                              QStringLiteral("Abscheider Skizze erzeugen"), &BerichteErzeugen,
+                                              true};
+    core::MenuItem SchlammfangSkizzeerstellen1{this, QStringLiteral("SchlammfangSkizzeerstellen1"),
+                                               QStringLiteral("Schlammfang Skizze erzeugen"),
+                                               &BerichteErzeugen};
+    core::MenuItem Bewertungshilfe1{this, QStringLiteral("Bewertungshilfe1"),
+                                    QStringLiteral("Bewertungshilfe"), &BerichteErzeugen, true};
+    core::MenuItem MSWordExport1{this, QStringLiteral("MSWordExport1"), QStringLiteral("MS Word Export"),
+                                 &Bewertungshilfe1};
+    core::MenuItem PDFExport1{this, QStringLiteral("PDFExport1"), QStringLiteral("PDF Export"),
+                              &Bewertungshilfe1};
+    core::MenuItem MAssnahmenliste1{this, QStringLiteral("MAssnahmenliste1"),
+                                    QStringLiteral("Massnahmenliste"), &BerichteErzeugen};
+    core::MenuItem MSWordExport2{this, QStringLiteral("MSWordExport2"), QStringLiteral("MS Word Export"),
+                                 &MAssnahmenliste1};
+    core::MenuItem PDFExport2{this, QStringLiteral("PDFExport2"), QStringLiteral("PDF Export"),
+                              &MAssnahmenliste1};
+    core::MenuItem Betriebstagebucherzeugen1{this, QStringLiteral("Betriebstagebucherzeugen1"),
+                                             QStringLiteral("Betriebstagebuch erzeugen"), &BerichteErzeugen,
+                                             true};
     core::MenuItem DPProtokolle{this, QStringLiteral("DPProtokolle"), QStringLiteral("DP-Protokolle")};
-    core::MenuItem Kompaktanlage3{this, QStringLiteral("Kompaktanlage3"), QStringLiteral("Kompaktanlage"), &DPProtokolle};
-    core::MenuItem Schlammfang8{this, QStringLiteral("Schlammfang8"), QStringLiteral("Schlammfang"), &DPProtokolle};
-    core::MenuItem LFAKlasseII5{this, QStringLiteral("LFAKlasseII5"), QStringLiteral("Fettabscheider"), &DPProtokolle};
-    core::MenuItem Zulaufleitungen3{this, QStringLiteral("Zulaufleitungen3"), QStringLiteral("Zulaufleitungen"), &DPProtokolle};
-    core::MenuItem Probenahmeschacht7{this, QStringLiteral("Probenahmeschacht7"), QStringLiteral("Probenahmeschacht"), &DPProtokolle};
-    core::MenuItem Ablaufleitungen3{this, QStringLiteral("Ablaufleitungen3"), QStringLiteral("Ablaufleitungen"), &DPProtokolle};
-    core::MenuItem EinstellungenMenu{this, QStringLiteral("EinstellungenMenu"), QStringLiteral("Einstellungen")};
-    core::MenuItem Programmeinstellungen1{this, QStringLiteral("Programmeinstellungen1"), QStringLiteral("Programmeinstellungen"), &EinstellungenMenu};
-    core::MenuItem Berichtsvorlagenbearbeiten1{this, QStringLiteral("Berichtsvorlagenbearbeiten1"), QStringLiteral("Berichtsvorlagen bearbeiten"), &EinstellungenMenu};
+    core::MenuItem Kompaktanlage3{this, QStringLiteral("Kompaktanlage3"), QStringLiteral("Kompaktanlage"),
+                                  &DPProtokolle};
+    core::MenuItem Schlammfang8{this, QStringLiteral("Schlammfang8"), QStringLiteral("Schlammfang"),
+                                &DPProtokolle};
+    core::MenuItem LFAKlasseII5{this, QStringLiteral("LFAKlasseII5"), QStringLiteral("Fettabscheider"),
+                                &DPProtokolle};
+    core::MenuItem Zulaufleitungen3{this, QStringLiteral("Zulaufleitungen3"),
+                                    QStringLiteral("Zulaufleitungen"), &DPProtokolle};
+    core::MenuItem Probenahmeschacht7{this, QStringLiteral("Probenahmeschacht7"),
+                                      QStringLiteral("Probenahmeschacht"), &DPProtokolle};
+    core::MenuItem Ablaufleitungen3{this, QStringLiteral("Ablaufleitungen3"),
+                                    QStringLiteral("Ablaufleitungen"), &DPProtokolle};
+    core::MenuItem EinstellungenMenu{this, QStringLiteral("EinstellungenMenu"),
+                                     QStringLiteral("Einstellungen")};
+    core::MenuItem Programmeinstellungen1{this, QStringLiteral("Programmeinstellungen1"),
+                                          QStringLiteral("Programmeinstellungen"), &EinstellungenMenu};
+    core::MenuItem Berichtsvorlagenbearbeiten1{this, QStringLiteral("Berichtsvorlagenbearbeiten1"),
+                                               QStringLiteral("Berichtsvorlagen bearbeiten"),
+                                               &EinstellungenMenu};
     core::MenuItem HilfeMenu{this, QStringLiteral("HilfeMenu"), QStringLiteral("Hilfe")};
     core::MenuItem Hilfe2{this, QStringLiteral("Hilfe2"), QStringLiteral("Hilfe"), &HilfeMenu};
-    core::MenuItem AbscheiderDatenbank1{this, QStringLiteral("AbscheiderDatenbank1"), QStringLiteral("Abscheider-Datenbank"), &HilfeMenu, true};
-    core::MenuItem Bewertungshilfe2{this, QStringLiteral("Bewertungshilfe2"), QStringLiteral("Bewertungshilfe"), &HilfeMenu, true};
-    core::MenuItem PDFExport3{this, QStringLiteral("PDFExport3"), QStringLiteral("MS Word Export"), &Bewertungshilfe2};
-    core::MenuItem PDFExport4{this, QStringLiteral("PDFExport4"), QStringLiteral("PDF Export"), &Bewertungshilfe2};
-    core::MenuItem Massnahmenliste2{this, QStringLiteral("Massnahmenliste2"), QStringLiteral("Massnahmenliste"), &HilfeMenu};
-    core::MenuItem MSWordExport3{this, QStringLiteral("MSWordExport3"), QStringLiteral("MS Word Export"), &Massnahmenliste2};
-    core::MenuItem PDFExport5{this, QStringLiteral("PDFExport5"), QStringLiteral("PDF Export"), &Massnahmenliste2};
-    core::MenuItem OnlinenachUpdatesuchen1{this, QStringLiteral("OnlinenachUpdatesuchen1"), QStringLiteral("Online nach Update suchen"), &HilfeMenu, true};
-    core::MenuItem UpdateInstallieren1{this, QStringLiteral("UpdateInstallieren1"), QStringLiteral("Update Installieren"), &HilfeMenu};
+    core::MenuItem AbscheiderDatenbank1{this, QStringLiteral("AbscheiderDatenbank1"),
+                                        QStringLiteral("Abscheider-Datenbank"), &HilfeMenu, true};
+    core::MenuItem Bewertungshilfe2{this, QStringLiteral("Bewertungshilfe2"),
+                                    QStringLiteral("Bewertungshilfe"), &HilfeMenu, true};
+    core::MenuItem PDFExport3{this, QStringLiteral("PDFExport3"), QStringLiteral("MS Word Export"),
+                              &Bewertungshilfe2};
+    core::MenuItem PDFExport4{this, QStringLiteral("PDFExport4"), QStringLiteral("PDF Export"),
+                              &Bewertungshilfe2};
+    core::MenuItem Massnahmenliste2{this, QStringLiteral("Massnahmenliste2"),
+                                    QStringLiteral("Massnahmenliste"), &HilfeMenu};
+    core::MenuItem MSWordExport3{this, QStringLiteral("MSWordExport3"), QStringLiteral("MS Word Export"),
+                                 &Massnahmenliste2};
+    core::MenuItem PDFExport5{this, QStringLiteral("PDFExport5"), QStringLiteral("PDF Export"),
+                              &Massnahmenliste2};
+    core::MenuItem OnlinenachUpdatesuchen1{this, QStringLiteral("OnlinenachUpdatesuchen1"),
+                                           QStringLiteral("Online nach Update suchen"), &HilfeMenu, true};
+    core::MenuItem UpdateInstallieren1{this, QStringLiteral("UpdateInstallieren1"),
+                                       QStringLiteral("Update Installieren"), &HilfeMenu};
     core::MenuItem Info1{this, QStringLiteral("Info1"), QStringLiteral("Info"), &HilfeMenu, true};
 
     // ---- File dialogs of the project commands (filter in "Name|*.ext" form)
@@ -176,7 +263,8 @@ public:
         bool confirmOverwrite;
     };
     const FileDialog OpenDialog1{QString(), QStringLiteral("Sepiro4040 Dateien|*.fai"), false};
-    const FileDialog SaveDialog1{QStringLiteral("Anlage Speichern"), QStringLiteral("Sepiro4040 Dateien|*.fai"), true};
+    const FileDialog SaveDialog1{QStringLiteral("Anlage Speichern"),
+                                 QStringLiteral("Sepiro4040 Dateien|*.fai"), true};
 
     // ---- Values published for the other windows
     int NenngroesseNS = 0;
@@ -208,13 +296,18 @@ public:
     void Hilfe2Click();
     // Proposes the deadline from the highest Frist of the areas, then opens the report dialog.
     void Drucken1Click();
+    // The sizing data sheet of the last sizing calculation.
+    void Druckereinrichten1Click();
 
     // Status line of the quick overview: red for deficiencies, normal text colour otherwise.
     static void setStatus(core::Label &label, const QString &text, bool deficient);
 
     // Set when the user asked to close the window (menu item or frame).
     bool closeRequested() const { return m_closeRequested; }
-    void setCloseRequestObserver(std::function<void()> observer) { m_closeRequestObserver = std::move(observer); }
+    void setCloseRequestObserver(std::function<void()> observer)
+    {
+        m_closeRequestObserver = std::move(observer);
+    }
     int width() const { return m_width; }
 
 private:

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+namespace documents {
+class WordSession;
+}
+
+namespace app {
+
+class App;
+
+namespace builders {
+
+// The folder the generated documents are written to, below the user's documents.
+QString outputFolder();
+
+// Fills the sizing data sheet from the last sizing calculation: location and kind of
+// establishment always, then the block of the method whose page is active.
+void Bemessungsenden(App &app, documents::WordSession &session);
+
+} // namespace builders
+} // namespace app
