@@ -20,6 +20,7 @@
 #include "calc/forms/bemessungform.h"
 #include "core/platform.h"
 #include "documents/builders/bemessungsblatt.h"
+#include "documents/builders/betriebstagebuch.h"
 #include "documents/forms/berichtsvorlageform.h"
 #include "documents/forms/drucken.h"
 #include "documents/wordsession.h"
@@ -139,6 +140,7 @@ void TForm1::connectHandlers()
     Info1.onClick = opens(&App::info);
     Drucken1.onClick = [this] { Drucken1Click(); };
     Druckereinrichten1.onClick = [this] { Druckereinrichten1Click(); };
+    Betriebstagebucherzeugen1.onClick = [this] { Betriebstagebucherzeugen1Click(); };
 
     // Commands whose documents and project files are not produced by this version say so
     // rather than doing nothing.
@@ -157,7 +159,6 @@ void TForm1::connectHandlers()
         {&PDFExport4, "Bewertungshilfe"},
         {&MSWordExport3, "Massnahmenliste"},
         {&PDFExport5, "Massnahmenliste"},
-        {&Betriebstagebucherzeugen1, "Betriebstagebuch erzeugen"},
         {&OnlinenachUpdatesuchen1, "Online nach Update suchen"},
     };
     for (const auto &[item, command] : pending)
@@ -174,6 +175,12 @@ void TForm1::Druckereinrichten1Click()
 {
     documents::WordSession session(ui(), builders::outputFolder());
     builders::Bemessungsenden(app(), session);
+}
+
+void TForm1::Betriebstagebucherzeugen1Click()
+{
+    documents::WordSession session(ui(), builders::outputFolder());
+    builders::Betriebstagebuch(app(), session);
 }
 
 void TForm1::Drucken1Click()

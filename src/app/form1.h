@@ -298,6 +298,8 @@ public:
     void Drucken1Click();
     // The sizing data sheet of the last sizing calculation.
     void Druckereinrichten1Click();
+    // The operating log, prepared from the project.
+    void Betriebstagebucherzeugen1Click();
 
     // Status line of the quick overview: red for deficiencies, normal text colour otherwise.
     static void setStatus(core::Label &label, const QString &text, bool deficient);

@@ -1,0 +1,177 @@
+#include "documents/builders/betriebstagebuch.h"
+
+#include "app/app.h"
+#include "app/form1.h"
+#include "areas/abscheideranlageform.h"
+#include "areas/faform.h"
+#include "areas/kombianlageform.h"
+#include "areas/sfform.h"
+#include "areas/wartungform.h"
+#include "calc/forms/bautechnikfa.h"
+#include "calc/forms/bautechniksf.h"
+#include "core/formats.h"
+#include "core/platform.h"
+#include "documents/wordsession.h"
+
+namespace app::builders {
+
+namespace {
+
+// The operator's entry where an operator is named, otherwise the client's.
+struct Party {
+    const TForm1 &f;
+    bool operatorNamed() const { return !f.BetreiberFirmaEdit.text().isEmpty(); }
+    QString firm() const { return (operatorNamed() ? f.BetreiberFirmaEdit : f.AuftraggeberFirmaEdit).text(); }
+    QString contact() const
+    {
+        return (operatorNamed() ? f.BetreiberAnsprechpartnerEdit : f.AuftraggeberAnsprechpartnerEdit).text();
+    }
+    QString address() const
+    {
+        const bool o = operatorNamed();
+        return (o ? f.BetreiberPLZEdit : f.AuftraggeberPLZEdit).text() + u' ' +
+               (o ? f.BetreiberOrtEdit : f.AuftraggeberOrtEdit).text() + QStringLiteral(", ") +
+               (o ? f.BetreiberStrasseEdit : f.AuftraggeberStrasseEdit).text();
+    }
+};
+
+// Diameter of the tank, or length X width when it is rectangular.
+QString tankSize(const TBautechnik &c)
+{
+    if (c.CheckBox11.checked())
+        return c.Monolith.Edit1.text() + QStringLiteral(" X ") + c.Monolith.Edit2.text();
+    return c.Monolith.Edit1.text();
+}
+
+// The shaft cover in millimetres (entered in metres).
+QString coverSize(const TBautechnik &c)
+{
+    const auto mm = [](const core::TextField &field) {
+        return core::general(core::toDouble(field.text()) * 1000);
+    };
+    if (c.CheckBox3.checked())
+        return mm(c.Deckel.Edit1) + QStringLiteral(" X ") + mm(c.Deckel.Edit2);
+    return mm(c.Deckel.Edit1);
+}
+
+// Half the water depth in centimetres: the grease layer the separator may hold.
+QString greaseLayer(const TBautechnik &c)
+{
+    return core::fixed(core::toDouble(c.AuslaufH.text()) / 2 * 100, 5, 0);
+}
+
+void tickByIndex(documents::WordSession &session, int index,
+                 std::initializer_list<std::pair<int, const char *>> boxes)
+{
+    for (const auto &[at, box] : boxes) {
+        if (at == index)
+            session.setCheckBox(QString::fromLatin1(box), true);
+    }
+}
+
+} // namespace
+
+void Betriebstagebuch(App &app, documents::WordSession &session)
+{
+    const TForm1 &main = app.form1();
+    const TAbscheideranlageForm &config = app.abscheideranlage();
+    const Party party{main};
+    session.start(QStringLiteral("MS Word Dokument vorbereiten"),
+                  QStringLiteral("Daten werden an MS Word übertragen..."), 400);
+    session.advance(30);
+    const QString templatePath = core::platform::joinPath(
+        app.ctx().TemplatesFolder, QStringLiteral("SkizzenFA/Betriebstagebuch_FA.docx"));
+    session.advance(30);
+    if (!session.newDocument(templatePath))
+        return;
+
+    session.setText(QStringLiteral("Text1"), party.firm());
+    session.setText(QStringLiteral("Text2"), main.Standortedit.text());
+    session.setText(QStringLiteral("Text4"), party.firm());
+    session.setText(QStringLiteral("Text5"), party.address());
+    session.setText(QStringLiteral("Text6"), main.Standortedit.text());
+    tickByIndex(session, config.AnordnungRadioGroup.index(), {{0, "Check1"}, {1, "Check2"}, {2, "Check3"}});
+    const int kombi = app.kombianlage().EinbauortRadioGroup.index();
+    const int fa = app.fa().EinbauortRadioGroup.index();
+    if (kombi == 0 && fa == 0)
+        session.setCheckBox(QStringLiteral("Check5"), true);
+    if (kombi >= 0 && kombi <= 1 && fa >= 0 && fa <= 1 && (kombi == 1 || fa == 1))
+        session.setCheckBox(QStringLiteral("Check6"), true);
+    const int interval = app.wartung().EntsorgungsturnusEdit.index();
+    tickByIndex(session, interval >= 2 && interval <= 5 ? 2 : interval,
+                {{0, "Check7"}, {1, "Check8"}, {2, "Check9"}});
+    const int business = main.BetreiberBetriebComboBox.index();
+    tickByIndex(
+        session, business,
+        {{0, "Check10"}, {1, "Check14"}, {2, "Check11"}, {3, "Check11"}, {4, "Check12"}, {5, "Check13"}});
+    if (business >= 6 && business <= 10) {
+        session.setCheckBox(QStringLiteral("Check15"), true);
+        session.setText(QStringLiteral("AnfallText30"), main.BetreiberBetriebComboBox.text());
+    }
+    tickByIndex(session, config.EntwaesserungssystemCombo.index(),
+                {{1, "KM3_3"},
+                 {2, "GM3_3"},
+                 {3, "DM3_3"},
+                 {4, "KS3_3"},
+                 {5, "GS3_3"},
+                 {6, "DS3_3"},
+                 {7, "KR3_3"},
+                 {8, "GR3_3"},
+                 {9, "DR3_3"},
+                 {10, "KW3_3"},
+                 {11, "GW3_3"}});
+    session.setText(QStringLiteral("Text7"), core::formatDate(main.DatumEdit.date()));
+    session.setText(QStringLiteral("Text8"), party.firm());
+    session.setText(QStringLiteral("Text9"), party.contact());
+
+    session.advance(60);
+    const TBautechnik &faConstruction = app.bautechnikFA();
+    const calc::ConstructionRecord &faRecord = app.constructionFA();
+    if (config.KombianlageRadioGroup.index() == 0) {
+        const TKombianlageForm &k = app.kombianlage();
+        session.setText(QStringLiteral("Text10"), k.HerstellerComboBox.text());
+        session.setText(QStringLiteral("Text11"), k.TypenbezeichnungEdit.text());
+        session.setText(QStringLiteral("Text12"), k.PruefzeichenEdit.text());
+        session.setText(QStringLiteral("Text13"), k.NenngroesseComboBox.text());
+        session.setText(QStringLiteral("Text14"), tankSize(faConstruction));
+        session.setText(QStringLiteral("Text15"), core::fixed(faRecord.gesamtTiefe, 5, 2));
+        session.setText(QStringLiteral("Text16"), faConstruction.AuslaufH.text());
+        session.setText(QStringLiteral("Text17"), core::fixed(faRecord.betriebsVolumen, 6, 0));
+        session.setText(QStringLiteral("Text18"), k.LiterEdit.text());
+        session.setText(QStringLiteral("Text19"), greaseLayer(faConstruction));
+        session.setText(QStringLiteral("Text20"), k.MaterialCombo.text());
+        session.setText(QStringLiteral("Text25"), coverSize(faConstruction));
+    }
+    session.advance(80);
+    if (config.SchlammfangRadioGroup.index() == 0) {
+        const TSFForm &sf = app.sf();
+        const TBautechnik &sfConstruction = app.bautechnikSF();
+        session.setText(QStringLiteral("Text26"), sf.HerstellerComboBox.text());
+        session.setText(QStringLiteral("Text27"), sf.TypenbezeichnungEdit.text());
+        session.setText(QStringLiteral("Text28"), sf.PruefzeichenEdit.text());
+        session.setText(QStringLiteral("Text29"), tankSize(sfConstruction));
+        session.setText(QStringLiteral("Text30"), core::fixed(app.constructionSF().gesamtTiefe, 5, 2));
+        session.setText(QStringLiteral("Text31"), sfConstruction.AuslaufH.text());
+        session.setText(QStringLiteral("Text32"), sf.LiterEdit.text());
+        session.setText(QStringLiteral("Text33"), greaseLayer(sfConstruction));
+        session.setText(QStringLiteral("Text34"), coverSize(sfConstruction));
+        session.setText(QStringLiteral("Text36"), sf.MaterialCombo.text());
+    }
+    if (config.AbscheiderRadioGroup.index() == 0) {
+        const TFAForm &f = app.fa();
+        session.setText(QStringLiteral("Text38"), f.HerstellerComboBox.text());
+        session.setText(QStringLiteral("Text39"), f.TypenbezeichnungEdit.text());
+        session.setText(QStringLiteral("Text40"), f.PruefzeichenEdit.text());
+        session.setText(QStringLiteral("Text41"), f.NenngroesseComboBox.text());
+        session.setText(QStringLiteral("Text42"), tankSize(faConstruction));
+        session.setText(QStringLiteral("Text43"), core::fixed(faRecord.gesamtTiefe, 5, 2));
+        session.setText(QStringLiteral("Text44"), faConstruction.AuslaufH.text());
+        session.setText(QStringLiteral("Text45"), core::fixed(faRecord.betriebsVolumen, 6, 0));
+        session.setText(QStringLiteral("Text49"), coverSize(faConstruction));
+        session.setText(QStringLiteral("Text50"), f.MaterialCombo.text());
+    }
+    session.advance(230);
+    session.finish(QStringLiteral("Betriebstagebuch"));
+}
+
+} // namespace app::builders

@@ -1,0 +1,91 @@
+#include "documents/builders/betriebstagebuch.h"
+
+#include "app/app.h"
+#include "app/form1.h"
+#include "areas/abscheideranlageform.h"
+#include "areas/faform.h"
+#include "areas/sfform.h"
+#include "areas/wartungform.h"
+#include "calc/forms/bautechnikfa.h"
+#include "core/scriptedui.h"
+#include "documents/docxdocument.h"
+#include "documents/wordsession.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace app;
+
+namespace {
+
+class Betriebstagebuch : public testing::Test {
+protected:
+    Betriebstagebuch()
+    {
+        app.ctx().TemplatesFolder = QStringLiteral(SEPIRO_STAGE_DIR);
+        TForm1 &f = app.form1();
+        f.AuftraggeberFirmaEdit.setText(QStringLiteral("Stadtwerke Nord"));
+        f.AuftraggeberAnsprechpartnerEdit.setText(QStringLiteral("Frau Auftrag"));
+        f.Standortedit.setText(QStringLiteral("Mensa, Untergeschoss"));
+        f.DatumEdit.setDate(QDate(2026, 12, 12));
+        f.BetreiberBetriebComboBox.setIndex(7); // Speisenproduktion
+        TAbscheideranlageForm &config = app.abscheideranlage();
+        config.AnordnungRadioGroup.setIndex(0);
+        config.KombianlageRadioGroup.setIndex(1);
+        config.SchlammfangRadioGroup.setIndex(1);
+        config.AbscheiderRadioGroup.setIndex(0);
+        config.EntwaesserungssystemCombo.setIndex(4);
+        app.wartung().EntsorgungsturnusEdit.setIndex(3);
+        app.fa().EinbauortRadioGroup.setIndex(1);
+        app.fa().TypenbezeichnungEdit.setText(QStringLiteral("FA-6"));
+        TBautechnikFA &c = app.bautechnikFA();
+        c.Monolith.Edit1.setText(QStringLiteral("1,200"));
+        c.AuslaufH.setText(QStringLiteral("0,800"));
+        c.Deckel.Edit1.setText(QStringLiteral("0,625"));
+    }
+
+    documents::Document build()
+    {
+        documents::WordSession session(ui, out.path());
+        builders::Betriebstagebuch(app, session);
+        const QString opened = ui.log().filter(QStringLiteral("open: ")).value(0).mid(6);
+        EXPECT_FALSE(opened.isEmpty()) << ui.log().join(u'\n').toStdString();
+        return documents::Document::fromTemplate(opened);
+    }
+
+    core::ScriptedUi ui;
+    App app{ui};
+    QTemporaryDir out;
+};
+
+TEST_F(Betriebstagebuch, ClientStandsInWithoutOperatorAndTheChoicesTickTheirBoxes)
+{
+    documents::Document log = build();
+    EXPECT_EQ(log.text(QStringLiteral("Text1")), QStringLiteral("Stadtwerke Nord"));
+    EXPECT_EQ(log.text(QStringLiteral("Text9")), QStringLiteral("Frau Auftrag"));
+    EXPECT_EQ(log.text(QStringLiteral("Text7")), QStringLiteral("12.12.2026"));
+    EXPECT_EQ(log.text(QStringLiteral("AnfallText30")), QStringLiteral("Speisenproduktion"));
+    for (const char *ticked : {"Check1", "Check6", "Check9", "Check15", "KS3_3"})
+        EXPECT_TRUE(log.isChecked(QString::fromLatin1(ticked))) << ticked;
+    for (const char *clear : {"Check2", "Check5", "Check7", "Check10", "KM3_3"})
+        EXPECT_FALSE(log.isChecked(QString::fromLatin1(clear))) << clear;
+}
+
+TEST_F(Betriebstagebuch, SeparatorDataComeFromItsWindowAndConstruction)
+{
+    app.form1().BetreiberFirmaEdit.setText(QStringLiteral("Kantine GmbH"));
+    app.form1().BetreiberPLZEdit.setText(QStringLiteral("20095"));
+    app.form1().BetreiberOrtEdit.setText(QStringLiteral("Hamburg"));
+    app.form1().BetreiberStrasseEdit.setText(QStringLiteral("Hafenweg 1"));
+    documents::Document log = build();
+    EXPECT_EQ(log.text(QStringLiteral("Text4")), QStringLiteral("Kantine GmbH"));
+    EXPECT_EQ(log.text(QStringLiteral("Text5")), QStringLiteral("20095 Hamburg, Hafenweg 1"));
+    EXPECT_EQ(log.text(QStringLiteral("Text39")), QStringLiteral("FA-6"));
+    EXPECT_EQ(log.text(QStringLiteral("Text42")), QStringLiteral("1,200"));
+    EXPECT_EQ(log.text(QStringLiteral("Text44")), QStringLiteral("0,800"));
+    EXPECT_EQ(log.text(QStringLiteral("Text49")), QStringLiteral("625"));
+    EXPECT_NE(log.text(QStringLiteral("Text10")), QStringLiteral("FA-6")); // no compact unit
+}
+
+} // namespace
