@@ -7,6 +7,8 @@
 #include "documents/docxdocument.h"
 #include "documents/wordsession.h"
 
+#include "reopen.h"
+
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -33,14 +35,10 @@ protected:
         s.requiredVolume = 1500;
     }
 
-    // Builds the sheet and reopens the file it wrote.
     documents::Document build()
     {
-        documents::WordSession session(ui, out.path());
-        builders::Bemessungsenden(app, session);
-        const QString opened = ui.log().filter(QStringLiteral("open: ")).value(0).mid(6);
-        EXPECT_FALSE(opened.isEmpty()) << ui.log().join(u'\n').toStdString();
-        return documents::Document::fromTemplate(opened);
+        return buildAndReopen(
+            ui, out, [this](documents::WordSession &session) { builders::Bemessungsenden(app, session); });
     }
 
     core::ScriptedUi ui;

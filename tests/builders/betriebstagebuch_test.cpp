@@ -11,6 +11,8 @@
 #include "documents/docxdocument.h"
 #include "documents/wordsession.h"
 
+#include "reopen.h"
+
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -47,11 +49,8 @@ protected:
 
     documents::Document build()
     {
-        documents::WordSession session(ui, out.path());
-        builders::Betriebstagebuch(app, session);
-        const QString opened = ui.log().filter(QStringLiteral("open: ")).value(0).mid(6);
-        EXPECT_FALSE(opened.isEmpty()) << ui.log().join(u'\n').toStdString();
-        return documents::Document::fromTemplate(opened);
+        return buildAndReopen(
+            ui, out, [this](documents::WordSession &session) { builders::Betriebstagebuch(app, session); });
     }
 
     core::ScriptedUi ui;
