@@ -310,7 +310,6 @@ public:
     {
         m_closeRequestObserver = std::move(observer);
     }
-    int width() const { return m_width; }
 
 private:
     void connectHandlers();

@@ -141,11 +141,6 @@ void Memo::setText(const QString &text)
     run(onChange);
 }
 
-void Memo::addLine(const QString &line)
-{
-    setText(m_text.isEmpty() ? line : m_text + u'\n' + line);
-}
-
 QString Memo::acceptedText(const QString &typed) const
 {
     QString text = typed;

@@ -153,8 +153,6 @@ public:
     QString text() const override { return m_text; }
     QStringList lines() const;
     void setText(const QString &text);
-    void setLines(const QStringList &lines) { setText(lines.join(u'\n')); }
-    void addLine(const QString &line);
     int maxLength() const { return m_maxLength; }
     void setMaxLength(int length) { m_maxLength = length; }
     // Without it the user's line breaks become blanks.

@@ -56,9 +56,4 @@ std::optional<QByteArray> encode(const QString &text, QChar *badChar)
     return out;
 }
 
-bool canEncode(const QString &text)
-{
-    return encode(text).has_value();
-}
-
 } // namespace core::cp1252

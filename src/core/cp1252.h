@@ -15,6 +15,5 @@ QString decode(const QByteArray &bytes);
 // conversion fail and is reported through `badChar`.
 std::optional<QByteArray> encode(const QString &text, QChar *badChar = nullptr);
 
-bool canEncode(const QString &text);
 
 } // namespace core::cp1252

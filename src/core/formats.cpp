@@ -162,9 +162,4 @@ double toDouble(const QString &text)
     throw ConversionError(QStringLiteral("'%1' ist kein gültiger Gleitkommawert").arg(text));
 }
 
-QString fromInt(long long value)
-{
-    return QString::number(value);
-}
-
 } // namespace core

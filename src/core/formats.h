@@ -41,6 +41,5 @@ double toDouble(const QString &text);
 std::optional<int> tryToInt(const QString &text);
 std::optional<double> tryToDouble(const QString &text);
 
-QString fromInt(long long value);
 
 } // namespace core
