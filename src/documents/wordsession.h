@@ -34,7 +34,6 @@ public:
 
     // False, after the message naming the template, when it cannot be opened.
     bool newDocument(const QString &templatePath);
-    bool hasDocument() const { return m_document.has_value(); }
 
     void setText(const QString &field, const QString &text);
     void setCheckBox(const QString &field, bool checked);
