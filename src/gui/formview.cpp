@@ -132,10 +132,16 @@ void addScrolled(QBoxLayout *layout, QWidget *inner, QWidget *host, QSize limit)
     layout->addWidget(scroll, 1);
 }
 
+QWidget *bold(QWidget *widget)
+{
+    widget->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    return widget;
+}
+
 QLabel *headingLabel(const QString &text, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
-    label->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    bold(label);
     return label;
 }
 

@@ -40,7 +40,9 @@ void fillGeneric(core::Form &form, QWidget *host);
 // Puts a window's laid-out content in a borderless scroll area as large as the
 // content up to `limit`, scrolling beyond.
 void addScrolled(QBoxLayout *layout, QWidget *inner, QWidget *host, QSize limit = QSize(1300, 620));
-// A window's heading, bold whatever look is chosen.
+// Bold whatever look is chosen (a look's style sheet would override a font set directly).
+QWidget *bold(QWidget *widget);
+// A window's heading, bold.
 QLabel *headingLabel(const QString &text, QWidget *parent);
 // The window's buttons in a row at the bottom right.
 void addButtonRow(QBoxLayout *layout, std::initializer_list<core::Button *> buttons, QWidget *parent);

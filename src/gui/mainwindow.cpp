@@ -230,7 +230,7 @@ QWidget *MainWindow::buildOverview()
         for (core::Label *label : area) {
             auto *w = static_cast<QLabel *>(makeWidget(*label, panel));
             if (label == area.front()) {
-                w->setStyleSheet(QStringLiteral("font-weight: bold;"));
+                bold(w);
             } else {
                 w->setIndent(10);
             }

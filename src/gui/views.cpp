@@ -17,9 +17,7 @@ void anlagenGepr(core::Form &form, QWidget *host)
 {
     auto &f = static_cast<app::TAnlagenGepr &>(form);
     auto *layout = new QVBoxLayout(host);
-    auto *heading = makeWidget(f.Label1, host);
-    heading->setStyleSheet(QStringLiteral("font-weight: bold;"));
-    layout->addWidget(heading);
+    layout->addWidget(bold(makeWidget(f.Label1, host)));
     auto *grid = new QGridLayout;
     grid->addWidget(makeWidget(f.CheckBox1, host), 0, 0);
     grid->addWidget(makeWidget(f.CheckBox2, host), 1, 0);

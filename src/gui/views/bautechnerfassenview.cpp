@@ -13,9 +13,7 @@ void bautechnErfassenView(core::Form &form, QWidget *host)
 {
     auto &f = static_cast<app::TBautechnErfassen &>(form);
     auto *outer = new QVBoxLayout(host);
-    QWidget *heading = makeWidget(f.Label1, host);
-    heading->setStyleSheet(QStringLiteral("font-weight: bold;"));
-    outer->addWidget(heading);
+    outer->addWidget(bold(makeWidget(f.Label1, host)));
     auto *components = new QHBoxLayout;
     components->addWidget(makeWidget(f.JvNavPanelButton1, host));
     components->addWidget(makeWidget(f.JvNavPanelButton2, host));

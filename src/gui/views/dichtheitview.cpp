@@ -77,11 +77,7 @@ QGroupBox *lineBlock(const Line &l, QWidget *parent)
 {
     QGroupBox *box = panelBox(l.panel, parent);
     auto *grid = new QGridLayout(box);
-    auto *caption = static_cast<QLabel *>(makeWidget(l.caption, box));
-    QFont bold = caption->font();
-    bold.setBold(true);
-    caption->setFont(bold);
-    grid->addWidget(caption, 0, 0);
+    grid->addWidget(bold(makeWidget(l.caption, box)), 0, 0);
     grid->addWidget(makeWidget(l.list, box), 0, 1);
     grid->addWidget(makeWidget(l.dateCaption, box), 1, 0);
     grid->addWidget(makeWidget(l.date, box), 1, 1);
