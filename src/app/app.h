@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/appcontext.h"
+#include "areas/attachments.h"
 #include "areas/bewertung.h"
 #include "calc/construction.h"
 #include "calc/sizing.h"
@@ -56,7 +57,7 @@ class TAuftraggeberSQLForm;
 class TAbscheiderDatenbankForm;
 
 struct StartOptions {
-    QStringList arguments;                                   // without the program name
+    QStringList arguments; // without the program name
     core::platform::VersionRecord version = core::platform::hostVersion();
 };
 
@@ -86,6 +87,12 @@ public:
     const calc::ConstructionRecord &constructionSF() const { return m_constructionSF; }
     // The "LÖSUNGSWEGE" memo's lines, shared by both construction windows.
     calc::SolutionPath &solutionPath() { return m_solutionPath; }
+    // The twenty photo slots of the photo window, read by the project file and the documents.
+    PhotoSlots &photos() { return m_photos; }
+    const PhotoSlots &photos() const { return m_photos; }
+    // The attached test protocols and the drainage plan.
+    DocumentReferences &documents() { return m_documents; }
+    const DocumentReferences &documents() const { return m_documents; }
 
     // All windows in creation order, and one by class name (nullptr if unknown).
     const std::vector<core::Form *> &forms() const { return m_forms; }
@@ -141,6 +148,8 @@ private:
     calc::ConstructionRecord m_constructionFA;
     calc::ConstructionRecord m_constructionSF;
     calc::SolutionPath m_solutionPath;
+    PhotoSlots m_photos;
+    DocumentReferences m_documents;
     std::vector<core::Form *> m_forms;
 
     std::unique_ptr<TForm1> m_form1;
