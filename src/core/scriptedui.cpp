@@ -105,6 +105,12 @@ bool ScriptedUi::openWithDefaultApplication(const QString &path)
     return canOpenFiles;
 }
 
+bool ScriptedUi::printDocument(const QString &path)
+{
+    record(QStringLiteral("print: ") + path);
+    return true;
+}
+
 QStringList ScriptedUi::messages() const
 {
     QStringList out;

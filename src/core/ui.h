@@ -42,6 +42,10 @@ public:
 
     // False when no program could be started for the file.
     virtual bool openWithDefaultApplication(const QString &path) = 0;
+
+    // Prints a PDF or picture file after the user chose a printer in a print dialog.
+    // False when the file could not be printed; a cancelled dialog is no failure.
+    virtual bool printDocument(const QString &path) = 0;
 };
 
 // Sets the wait cursor for its lifetime, so every return path restores it.
