@@ -15,7 +15,9 @@ class Settings : public testing::Test {
 protected:
     Settings()
     {
-        env.write(env.userFile(), "[User]\r\nFachkundiger=Erika Muster\r\nFirma=Pr\xfc" "fb\xfc" "ro\r\n");
+        env.write(env.userFile(), "[User]\r\nFachkundiger=Erika Muster\r\nFirma=Pr\xfc"
+                                  "fb\xfc"
+                                  "ro\r\n");
         start();
     }
 
