@@ -111,6 +111,12 @@ bool ScriptedUi::printDocument(const QString &path)
     return true;
 }
 
+bool ScriptedUi::openUrl(const QString &url)
+{
+    record(QStringLiteral("open: ") + url);
+    return canOpenFiles;
+}
+
 QStringList ScriptedUi::messages() const
 {
     QStringList out;

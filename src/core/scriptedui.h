@@ -30,6 +30,7 @@ public:
     void pause(int milliseconds) override;
     bool openWithDefaultApplication(const QString &path) override;
     bool printDocument(const QString &path) override;
+    bool openUrl(const QString &url) override;
 
     // Prepared answers.
     std::deque<Answer> answers;

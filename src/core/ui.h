@@ -46,6 +46,9 @@ public:
     // Prints a PDF or picture file after the user chose a printer in a print dialog.
     // False when the file could not be printed; a cancelled dialog is no failure.
     virtual bool printDocument(const QString &path) = 0;
+
+    // Hands a link (mailto:, https:) to the desktop; false when nothing takes it.
+    virtual bool openUrl(const QString &url) = 0;
 };
 
 // Sets the wait cursor for its lifetime, so every return path restores it.

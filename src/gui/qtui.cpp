@@ -171,4 +171,9 @@ bool QtUi::printDocument(const QString &path)
     return gui::printDocument(parentWidget(), path);
 }
 
+bool QtUi::openUrl(const QString &url)
+{
+    return QDesktopServices::openUrl(QUrl(url));
+}
+
 } // namespace gui
