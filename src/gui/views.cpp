@@ -44,6 +44,7 @@ void registerOrdnungspruefungView();
 void registerAbscheideranlageView();
 void registerComponentViews();
 void registerInfoViews();
+void registerEinstellungenView();
 void registerWartungView();
 void registerWaschmittelView();
 void registerDichtheitView();
@@ -67,6 +68,7 @@ void registerViews()
     registerAbscheideranlageView();
     registerComponentViews();
     registerInfoViews();
+    registerEinstellungenView();
     registerWartungView();
     registerWaschmittelView();
     registerDichtheitView();
