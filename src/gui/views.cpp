@@ -45,6 +45,7 @@ void registerAbscheideranlageView();
 void registerComponentViews();
 void registerInfoViews();
 void registerEinstellungenView();
+void registerTransferViews();
 void registerWartungView();
 void registerWaschmittelView();
 void registerDichtheitView();
@@ -69,6 +70,7 @@ void registerViews()
     registerComponentViews();
     registerInfoViews();
     registerEinstellungenView();
+    registerTransferViews();
     registerWartungView();
     registerWaschmittelView();
     registerDichtheitView();
