@@ -50,13 +50,18 @@ HttpResult httpGet(const QUrl &url, qint64 limit, const HttpSink *sink, int idle
             result.body += chunk;
         }
     };
+    // Progress follows the data as it arrives (the reply's own progress signal is rate-limited).
+    qint64 received = 0;
     QObject::connect(reply, &QNetworkReply::readyRead, &loop, [&] {
         idle.start(idleTimeoutMs);
-        consume(reply->readAll());
+        const QByteArray chunk = reply->readAll();
+        consume(chunk);
+        received += chunk.size();
+        if (sink && sink->progress && result.error.isEmpty()) {
+            const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+            sink->progress(received, length.isValid() ? length.toLongLong() : -1);
+        }
     });
-    if (sink && sink->progress)
-        QObject::connect(reply, &QNetworkReply::downloadProgress, &loop,
-                         [&](qint64 received, qint64 total) { sink->progress(received, total); });
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     if (!reply->isFinished())
         loop.exec(QEventLoop::ExcludeUserInputEvents);

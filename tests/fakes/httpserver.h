@@ -68,7 +68,7 @@ private:
                     socket->disconnectFromHost();
                 }
             });
-            timer->start(5);
+            timer->start(10);
         });
         QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
     }
