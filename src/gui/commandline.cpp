@@ -104,6 +104,8 @@ int screenshot(const QString &className, const QString &target, QSize size)
         picture = window.grab();
     } else {
         FormDialog dialog(*form);
+        // The window as the user meets it: its show handler fills it first.
+        form->shown();
         dialog.adjustSize();
         dialog.resize(dialog.sizeHint().expandedTo(QSize(480, 240)).boundedTo(size));
         dialog.show();

@@ -49,6 +49,7 @@ void registerWaschmittelView();
 void registerDichtheitView();
 void registerZustandView();
 void registerFreierTextView();
+void registerMasterdataViews();
 
 void registerBemessungView();
 void registerBemessung2View();
@@ -72,6 +73,7 @@ void registerViews()
     registerDichtheitView();
     registerZustandView();
     registerFreierTextView();
+    registerMasterdataViews();
     registerLayout(QStringLiteral("TAnlagenGepr"), anlagenGepr);
 }
 

@@ -15,29 +15,6 @@ namespace gui {
 
 namespace {
 
-// A group box that follows its panel: shown, enabled and painted as the model says.
-QGroupBox *panelBox(core::Panel &panel, QWidget *parent)
-{
-    auto *box = new QGroupBox(panel.caption(), parent);
-    QPointer<QGroupBox> guard(box);
-    const auto paint = [&panel, guard] {
-        if (!guard)
-            return;
-        guard->setVisible(panel.visible());
-        guard->setEnabled(panel.enabled());
-        const QColor color = delphiColor(panel.color());
-        QPalette palette = guard->parentWidget()->palette();
-        if (color.isValid())
-            palette.setColor(QPalette::Window, color);
-        guard->setPalette(palette);
-        guard->setAutoFillBackground(color.isValid());
-    };
-    panel.setObserver(paint);
-    QObject::connect(box, &QObject::destroyed, [&panel] { panel.setObserver(nullptr); });
-    paint();
-    return box;
-}
-
 void addPair(QGridLayout *grid, int row, int column, core::Control &control, QWidget *parent)
 {
     if (!control.label().isEmpty())
