@@ -1,6 +1,7 @@
 // The database windows' lists with inspector-sized data: 10 000 clients and a
 // type with 5 000 nominal sizes. Each list fill (open, query, decode, sort, show)
 // and each search keystroke is measured against a plain SELECT of the same rows.
+#include "core/form.h"
 #include "core/scriptedui.h"
 #include "masterdata/clientdatabase.h"
 #include "masterdata/productdatabase.h"
@@ -144,3 +145,4 @@ void filterClientList(benchmark::State &state)
 BENCHMARK(filterClientList)->Unit(benchmark::kMillisecond);
 
 } // namespace
+BENCHMARK_MAIN();
