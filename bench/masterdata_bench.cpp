@@ -3,12 +3,15 @@
 // and each search keystroke is measured against a plain SELECT of the same rows.
 #include "core/form.h"
 #include "core/scriptedui.h"
+#include "gui/binder.h"
 #include "masterdata/clientdatabase.h"
 #include "masterdata/productdatabase.h"
 #include "masterdata/sqlitedb.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -144,5 +147,25 @@ void filterClientList(benchmark::State &state)
 }
 BENCHMARK(filterClientList)->Unit(benchmark::kMillisecond);
 
+// The whole way to the screen: the list widget bound to the list box replaces its 10 000 names.
+void fillClientListWidget(benchmark::State &state)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "sepiro_masterdata_bench";
+    static char *argv[] = {name, nullptr};
+    static QApplication application(argc, argv);
+    ListWindow w;
+    std::unique_ptr<QWidget> widget(gui::makeWidget(w.list, nullptr));
+    FilteredList list(w.list, w.search, true);
+    const ClientDatabase db(data().clientFile());
+    for (auto _ : state) {
+        list.setRows({});
+        list.setRows(db.clients());
+    }
+}
+BENCHMARK(fillClientListWidget)->Unit(benchmark::kMillisecond);
+
 } // namespace
+
 BENCHMARK_MAIN();
