@@ -46,6 +46,7 @@ void registerComponentViews();
 void registerInfoViews();
 void registerEinstellungenView();
 void registerTransferViews();
+void registerOnlineUpdateView();
 void registerWartungView();
 void registerWaschmittelView();
 void registerDichtheitView();
@@ -72,6 +73,7 @@ void registerViews()
     registerInfoViews();
     registerEinstellungenView();
     registerTransferViews();
+    registerOnlineUpdateView();
     registerWartungView();
     registerWaschmittelView();
     registerDichtheitView();
