@@ -10,6 +10,7 @@ class QBoxLayout;
 class QGridLayout;
 class QGroupBox;
 class QLabel;
+class QPushButton;
 class QTabWidget;
 
 namespace gui {
@@ -29,7 +30,11 @@ protected:
     void reject() override;
 
 private:
+    void bindDialogKeys();
+
     core::Form &m_form;
+    QPushButton *m_confirm = nullptr;
+    QPushButton *m_cancel = nullptr;
 };
 
 // Helpers for layouts.

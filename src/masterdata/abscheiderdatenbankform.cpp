@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "areas/faform.h"
 #include "areas/kombianlageform.h"
+#include "areas/pdfanzeigeform.h"
 #include "core/platform.h"
 #include "masterdata/guarded.h"
 
@@ -423,10 +424,7 @@ void TAbscheiderDatenbankForm::showPdf(const QString &path)
             core::MessageKind::Warning);
         return;
     }
-    if (!ui().openWithDefaultApplication(path))
-        ui().message(QStringLiteral("Für die Datei \"%1\" ist kein Anzeigeprogramm eingerichtet.")
-                         .arg(QDir::toNativeSeparators(path)),
-                     {}, core::MessageKind::Warning);
+    app().pdfAnzeige().showDocument(path);
 }
 
 void TAbscheiderDatenbankForm::importPdf(QString &path, core::Button &view, core::Button &remove)

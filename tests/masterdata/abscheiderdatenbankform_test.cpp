@@ -1,6 +1,7 @@
 #include "app/startenv.h"
 #include "areas/faform.h"
 #include "areas/kombianlageform.h"
+#include "areas/pdfanzeigeform.h"
 #include "masterdata/abscheiderdatenbankform.h"
 #include "rawdb.h"
 
@@ -196,6 +197,23 @@ TEST_F(AbscheiderDatenbank, RemovingAPdfLinkNeedsAYes)
         EXPECT_EQ(form.dibtPdf().isEmpty(), answer == Answer::Yes);
         EXPECT_EQ(form.sButton8.enabled(), answer == Answer::No);
     }
+}
+
+TEST_F(AbscheiderDatenbank, APdfIsShownInTheProtocolViewerOrReportedMissing)
+{
+    const QString path = pdf("z.pdf");
+    env.ui.files = {path};
+    form.sButton10.userClick();
+    env.ui.clearLog();
+    form.sButton8.userClick();
+    EXPECT_EQ(env.ui.log(), QStringList{"show: TPDFAnzeigeForm"});
+    EXPECT_EQ(app.pdfAnzeige().WebBrowser1.path(), path);
+
+    QFile::remove(path);
+    env.ui.clearLog();
+    form.sButton8.userClick();
+    EXPECT_EQ(env.ui.messages(),
+              QStringList{QStringLiteral("Die Datei \"%1\" wurde nicht gefunden.").arg(path)});
 }
 
 TEST_F(AbscheiderDatenbank, APdfThatCannotBeCopiedStopsBeforeTheDatabaseChanges)
