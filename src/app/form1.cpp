@@ -21,6 +21,7 @@
 #include "core/platform.h"
 #include "documents/builders/bemessungsblatt.h"
 #include "documents/builders/betriebstagebuch.h"
+#include "documents/builders/fotodokumentation.h"
 #include "documents/forms/berichtsvorlageform.h"
 #include "documents/forms/drucken.h"
 #include "documents/wordsession.h"
@@ -161,6 +162,7 @@ void TForm1::connectHandlers()
     UpdateInstallieren1.onClick = [this] { onlineupdate::installLater(app()); };
     Druckereinrichten1.onClick = [this] { Druckereinrichten1Click(); };
     Betriebstagebucherzeugen1.onClick = [this] { Betriebstagebucherzeugen1Click(); };
+    BilderBlatterstellen1.onClick = [this] { BilderBlatterstellen1Click(); };
 
     // Commands whose documents and project files are not produced by this version say so
     // rather than doing nothing.
@@ -168,7 +170,6 @@ void TForm1::connectHandlers()
         {&Laden1, "Projekt Öffnen"},
         {&Neu1, "Projekt Speichern"},
         {&Speichern1, "Projekt Speichern unter"},
-        {&BilderBlatterstellen1, "Fotodokumentation erzeugen"},
         {&AbscheiderSkizzeerstellen1, "Abscheider Skizze erzeugen"},
         {&SchlammfangSkizzeerstellen1, "Schlammfang Skizze erzeugen"},
         {&MSWordExport1, "Bewertungshilfe"},
@@ -200,6 +201,12 @@ void TForm1::Betriebstagebucherzeugen1Click()
 {
     documents::WordSession session(ui(), builders::outputFolder());
     builders::Betriebstagebuch(app(), session);
+}
+
+void TForm1::BilderBlatterstellen1Click()
+{
+    documents::WordSession session(ui(), builders::outputFolder());
+    builders::Fotodokumentation(app(), session);
 }
 
 void TForm1::Drucken1Click()
