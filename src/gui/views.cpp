@@ -53,6 +53,8 @@ void registerDichtheitView();
 void registerZustandView();
 void registerFreierTextView();
 void registerMasterdataViews();
+void registerBilderViews();
+void registerDocumentViews();
 
 void registerBemessungView();
 void registerBemessung2View();
@@ -80,6 +82,8 @@ void registerViews()
     registerZustandView();
     registerFreierTextView();
     registerMasterdataViews();
+    registerBilderViews();
+    registerDocumentViews();
     registerLayout(QStringLiteral("TAnlagenGepr"), anlagenGepr);
 }
 
