@@ -19,6 +19,7 @@
 #include "calc/forms/bautechniksf.h"
 #include "calc/forms/bemessungform.h"
 #include "core/platform.h"
+#include "documents/builders/anlagen.h"
 #include "documents/builders/bemessungsblatt.h"
 #include "documents/builders/betriebstagebuch.h"
 #include "documents/forms/berichtsvorlageform.h"
@@ -141,6 +142,16 @@ void TForm1::connectHandlers()
     Drucken1.onClick = [this] { Drucken1Click(); };
     Druckereinrichten1.onClick = [this] { Druckereinrichten1Click(); };
     Betriebstagebucherzeugen1.onClick = [this] { Betriebstagebucherzeugen1Click(); };
+    AbscheiderSkizzeerstellen1.onClick = [this] { app().bautechnikFA().JvXPButton1Click(); };
+    SchlammfangSkizzeerstellen1.onClick = [this] { app().bautechnikSF().JvXPButton1Click(); };
+    for (core::MenuItem *item : {&MSWordExport1, &PDFExport3})
+        item->onClick = [this] { MSWordExport1Click(); };
+    for (core::MenuItem *item : {&PDFExport1, &PDFExport4})
+        item->onClick = [this] { PDFExport1Click(); };
+    for (core::MenuItem *item : {&MSWordExport2, &MSWordExport3})
+        item->onClick = [this] { MSWordExport2Click(); };
+    for (core::MenuItem *item : {&PDFExport2, &PDFExport5})
+        item->onClick = [this] { PDFExport2Click(); };
 
     // Commands whose documents and project files are not produced by this version say so
     // rather than doing nothing.
@@ -149,16 +160,6 @@ void TForm1::connectHandlers()
         {&Neu1, "Projekt Speichern"},
         {&Speichern1, "Projekt Speichern unter"},
         {&BilderBlatterstellen1, "Fotodokumentation erzeugen"},
-        {&AbscheiderSkizzeerstellen1, "Abscheider Skizze erzeugen"},
-        {&SchlammfangSkizzeerstellen1, "Schlammfang Skizze erzeugen"},
-        {&MSWordExport1, "Bewertungshilfe"},
-        {&PDFExport1, "Bewertungshilfe"},
-        {&MSWordExport2, "Massnahmenliste"},
-        {&PDFExport2, "Massnahmenliste"},
-        {&PDFExport3, "Bewertungshilfe"},
-        {&PDFExport4, "Bewertungshilfe"},
-        {&MSWordExport3, "Massnahmenliste"},
-        {&PDFExport5, "Massnahmenliste"},
         {&OnlinenachUpdatesuchen1, "Online nach Update suchen"},
     };
     for (const auto &[item, command] : pending)
@@ -181,6 +182,28 @@ void TForm1::Betriebstagebucherzeugen1Click()
 {
     documents::WordSession session(ui(), builders::outputFolder());
     builders::Betriebstagebuch(app(), session);
+}
+
+void TForm1::MSWordExport1Click()
+{
+    documents::WordSession session(ui(), builders::outputFolder());
+    builders::AnlageWordExport(app(), builders::Anlage::Bewertungshilfe, session);
+}
+
+void TForm1::PDFExport1Click()
+{
+    builders::AnlagePdfExport(app(), builders::Anlage::Bewertungshilfe);
+}
+
+void TForm1::MSWordExport2Click()
+{
+    documents::WordSession session(ui(), builders::outputFolder());
+    builders::AnlageWordExport(app(), builders::Anlage::Massnahmenliste, session);
+}
+
+void TForm1::PDFExport2Click()
+{
+    builders::AnlagePdfExport(app(), builders::Anlage::Massnahmenliste);
 }
 
 void TForm1::Drucken1Click()

@@ -4,6 +4,7 @@
 #include "app/form1.h"
 #include "gui/binder.h"
 #include "gui/formview.h"
+#include "gui/qtui.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -47,6 +48,7 @@ MainWindow::MainWindow(app::App &app)
     setWindowTitle(m_form.caption());
     m_form.setCaptionObserver([this] { setWindowTitle(m_form.caption()); });
     m_form.setCloseRequestObserver([this] { close(); });
+    addHelpKey(this, m_form.className());
     buildMenu();
     buildButtonBar();
 

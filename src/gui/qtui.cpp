@@ -2,13 +2,17 @@
 
 #include "gui/formview.h"
 
+#include "core/platform.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QProgressDialog>
+#include <QShortcut>
 #include <QTimer>
 #include <QUrl>
 
@@ -163,6 +167,20 @@ void QtUi::showFor(core::Form &form, int milliseconds)
 bool QtUi::openWithDefaultApplication(const QString &path)
 {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void addHelpKey(QWidget *window, const QString &className)
+{
+    auto *key = new QShortcut(QKeySequence::HelpContents, window);
+    QObject::connect(key, &QShortcut::activated, window, [window, className] {
+        const QString help = core::platform::joinPath(core::platform::programFolder(),
+                                                      QStringLiteral("Sepiro_4040_Hilfe.html"));
+        QUrl page = QUrl::fromLocalFile(help);
+        page.setFragment(className);
+        if (!QFileInfo::exists(help) || !QDesktopServices::openUrl(page))
+            QMessageBox::warning(window, QString(),
+                                 QStringLiteral("Die Hilfe kann nicht geöffnet werden: ") + help);
+    });
 }
 
 } // namespace gui

@@ -1,7 +1,9 @@
 #include "templatesource.h"
 
-#include "documents/docxpackage.h"
+#include "sketchdrawing.h"
+
 #include "documents/docxerror.h"
+#include "documents/docxpackage.h"
 #include "documents/picture.h"
 #include "documents/wordml.h"
 
@@ -23,26 +25,34 @@ constexpr int Margin = 1134; // 2 cm
 constexpr int TextWidth = PageWidth - 2 * Margin;
 constexpr const char *EnSpaces = "\u2002\u2002\u2002\u2002\u2002"; // Word's empty text field
 
-constexpr const char *Styles = R"(<w:styles xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">
+constexpr const char *Styles =
+    R"(<w:styles xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">
 <w:docDefaults><w:rPrDefault><w:rPr><w:rFonts w:ascii="Arial" w:hAnsi="Arial" w:cs="Arial" w:eastAsia="Arial"/><w:sz w:val="20"/><w:szCs w:val="20"/><w:lang w:val="de-DE"/></w:rPr></w:rPrDefault>
 <w:pPrDefault><w:pPr><w:spacing w:after="80" w:line="259" w:lineRule="auto"/></w:pPr></w:pPrDefault></w:docDefaults>
 <w:style w:type="paragraph" w:default="1" w:styleId="Standard"><w:name w:val="Normal"/><w:qFormat/></w:style>
 <w:style w:type="paragraph" w:styleId="berschrift1"><w:name w:val="heading 1"/><w:basedOn w:val="Standard"/><w:next w:val="Standard"/><w:qFormat/><w:pPr><w:keepNext/><w:spacing w:before="240" w:after="120"/><w:outlineLvl w:val="0"/></w:pPr><w:rPr><w:b/><w:color w:val="1F3864"/><w:sz w:val="32"/><w:szCs w:val="32"/></w:rPr></w:style>
 <w:style w:type="paragraph" w:styleId="berschrift2"><w:name w:val="heading 2"/><w:basedOn w:val="Standard"/><w:next w:val="Standard"/><w:qFormat/><w:pPr><w:keepNext/><w:spacing w:before="200" w:after="80"/><w:outlineLvl w:val="1"/></w:pPr><w:rPr><w:b/><w:color w:val="1F3864"/><w:sz w:val="24"/><w:szCs w:val="24"/></w:rPr></w:style>
 <w:style w:type="paragraph" w:customStyle="1" w:styleId="Klein"><w:name w:val="Klein"/><w:basedOn w:val="Standard"/><w:rPr><w:i/><w:sz w:val="16"/><w:szCs w:val="16"/></w:rPr></w:style>
+<w:style w:type="paragraph" w:customStyle="1" w:styleId="Mass"><w:name w:val="Mass"/><w:basedOn w:val="Standard"/><w:pPr><w:spacing w:after="0" w:line="240" w:lineRule="auto"/></w:pPr><w:rPr><w:sz w:val="16"/><w:szCs w:val="16"/></w:rPr></w:style>
 <w:style w:type="paragraph" w:styleId="Kopfzeile"><w:name w:val="header"/><w:basedOn w:val="Standard"/><w:rPr><w:sz w:val="16"/></w:rPr></w:style>
 <w:style w:type="paragraph" w:styleId="Fuzeile"><w:name w:val="footer"/><w:basedOn w:val="Standard"/><w:rPr><w:sz w:val="16"/></w:rPr></w:style>
 <w:style w:type="table" w:default="1" w:styleId="NormaleTabelle"><w:name w:val="Normal Table"/><w:tblPr><w:tblCellMar><w:left w:w="108" w:type="dxa"/><w:right w:w="108" w:type="dxa"/></w:tblCellMar></w:tblPr></w:style>
 <w:style w:type="table" w:styleId="Tabellenraster"><w:name w:val="Table Grid"/><w:basedOn w:val="NormaleTabelle"/><w:tblPr><w:tblBorders><w:top w:val="single" w:sz="4" w:space="0" w:color="808080"/><w:left w:val="single" w:sz="4" w:space="0" w:color="808080"/><w:bottom w:val="single" w:sz="4" w:space="0" w:color="808080"/><w:right w:val="single" w:sz="4" w:space="0" w:color="808080"/><w:insideH w:val="single" w:sz="4" w:space="0" w:color="808080"/><w:insideV w:val="single" w:sz="4" w:space="0" w:color="808080"/></w:tblBorders></w:tblPr></w:style>
 </w:styles>)";
 
-constexpr const char *Settings = R"(<w:settings xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"><w:defaultTabStop w:val="709"/><w:compat><w:compatSetting w:name="compatibilityMode" w:uri="http://schemas.microsoft.com/office/word" w:val="15"/></w:compat></w:settings>)";
+constexpr const char *Settings =
+    R"(<w:settings xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"><w:defaultTabStop w:val="709"/><w:compat><w:compatSetting w:name="compatibilityMode" w:uri="http://schemas.microsoft.com/office/word" w:val="15"/></w:compat></w:settings>)";
 
-constexpr const char *MainType = "application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml";
-constexpr const char *StylesType = "application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml";
-constexpr const char *SettingsType = "application/vnd.openxmlformats-officedocument.wordprocessingml.settings+xml";
-constexpr const char *HeaderType = "application/vnd.openxmlformats-officedocument.wordprocessingml.header+xml";
-constexpr const char *FooterType = "application/vnd.openxmlformats-officedocument.wordprocessingml.footer+xml";
+constexpr const char *MainType =
+    "application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml";
+constexpr const char *StylesType =
+    "application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml";
+constexpr const char *SettingsType =
+    "application/vnd.openxmlformats-officedocument.wordprocessingml.settings+xml";
+constexpr const char *HeaderType =
+    "application/vnd.openxmlformats-officedocument.wordprocessingml.header+xml";
+constexpr const char *FooterType =
+    "application/vnd.openxmlformats-officedocument.wordprocessingml.footer+xml";
 
 void setPart(DocxPackage &package, const std::string &name, const char *xml, const char *contentType)
 {
@@ -52,7 +62,7 @@ void setPart(DocxPackage &package, const std::string &name, const char *xml, con
 
 class Builder {
 public:
-    explicit Builder(QString folder);
+    Builder(QString folder, const documents::sketch::Row *sketch);
     void line(const QString &text);
     QByteArray finish();
     int lineNumber = 0;
@@ -72,6 +82,7 @@ private:
     double measure(const QString &word) const;
 
     QString m_folder;
+    const documents::sketch::Row *m_sketch;
     DocxPackage m_package;
     pugi::xml_node m_body;
     pugi::xml_node m_table;
@@ -82,11 +93,17 @@ private:
     std::string m_headerId, m_footerId;
 };
 
-Builder::Builder(QString folder) : m_folder(std::move(folder)), m_package(DocxPackage::empty({}))
+Builder::Builder(QString folder, const documents::sketch::Row *sketch)
+    : m_folder(std::move(folder))
+    , m_sketch(sketch)
+    , m_package(DocxPackage::empty({}))
 {
     pugi::xml_node document = m_package.addXmlPart("word/document.xml", MainType).append_child("w:document");
-    for (const auto &[prefix, uri] : {std::pair{"w", wml::NsW}, {"r", wml::NsR}, {"wp", wml::NsWp},
-                                      {"v", "urn:schemas-microsoft-com:vml"}, {"o", "urn:schemas-microsoft-com:office:office"}})
+    for (const auto &[prefix, uri] : {std::pair{"w", wml::NsW},
+                                      {"r", wml::NsR},
+                                      {"wp", wml::NsWp},
+                                      {"v", "urn:schemas-microsoft-com:vml"},
+                                      {"o", "urn:schemas-microsoft-com:office:office"}})
         wml::declareNamespace(document, prefix, uri);
     m_body = document.append_child("w:body");
     m_package.addRelationship("", documents::reltype::OfficeDocument, "word/document.xml");
@@ -180,7 +197,8 @@ void Builder::field(pugi::xml_node paragraph, const QString &markup, bool bold)
     } else {
         pugi::xml_node input = data.append_child("w:textInput");
         if (!result.isEmpty())
-            input.append_child("w:default").append_attribute("w:val") = wml::toStd(QString(result).remove(u'|')).c_str();
+            input.append_child("w:default").append_attribute("w:val") =
+                wml::toStd(QString(result).remove(u'|')).c_str();
         instr.text() = " FORMTEXT ";
         fldChar("separate");
         if (result.isEmpty()) {
@@ -230,12 +248,14 @@ void Builder::storyPart(const char *kind, const QString &text)
 {
     const bool header = std::string(kind) == "header";
     const std::string name = std::string("word/") + kind + "1.xml";
-    pugi::xml_node root = m_package.addXmlPart(name, header ? HeaderType : FooterType).append_child(header ? "w:hdr" : "w:ftr");
+    pugi::xml_node root =
+        m_package.addXmlPart(name, header ? HeaderType : FooterType).append_child(header ? "w:hdr" : "w:ftr");
     wml::declareNamespace(root, "w", wml::NsW);
     wml::declareNamespace(root, "r", wml::NsR);
     inlineText(paragraph(root, header ? "Kopfzeile" : "Fuzeile"), text);
     (header ? m_headerId : m_footerId) = m_package.addRelationship(
-        "word/document.xml", header ? documents::reltype::Header : documents::reltype::Footer, std::string(kind) + "1.xml");
+        "word/document.xml", header ? documents::reltype::Header : documents::reltype::Footer,
+        std::string(kind) + "1.xml");
 }
 
 void Builder::tableRow(const QString &text)
@@ -290,16 +310,20 @@ void Builder::picture(const QStringList &words)
     const std::string media = m_package.freePartName("word/media/image", file.extension);
     m_package.setBytes(media, file.data.toStdString());
     m_package.ensureDefault(file.extension, file.contentType);
-    const std::string id = m_package.addRelationship("word/document.xml", documents::reltype::Image, media.substr(5));
-    documents::Picture::insertInline(paragraph(m_body), {}, id, std::llround(measure(words[2]) * documents::Picture::EmuPerMm),
-                                     std::llround(measure(words[3]) * documents::Picture::EmuPerMm), m_nextDrawing++, words[1]);
+    const std::string id =
+        m_package.addRelationship("word/document.xml", documents::reltype::Image, media.substr(5));
+    documents::Picture::insertInline(
+        paragraph(m_body), {}, id, std::llround(measure(words[2]) * documents::Picture::EmuPerMm),
+        std::llround(measure(words[3]) * documents::Picture::EmuPerMm), m_nextDrawing++, words[1]);
 }
 
 void Builder::textbox(const QStringList &words, const QString &text)
 {
     if (words.size() < 3)
         fail(QStringLiteral("textbox BREITEmm HÖHEmm TEXT erwartet"));
-    const QString style = QStringLiteral("width:%1pt;height:%2pt").arg(measure(words[1]) * 72 / 25.4).arg(measure(words[2]) * 72 / 25.4);
+    const QString style = QStringLiteral("width:%1pt;height:%2pt")
+                              .arg(measure(words[1]) * 72 / 25.4)
+                              .arg(measure(words[2]) * 72 / 25.4);
     pugi::xml_node rect = paragraph(m_body).append_child("w:r").append_child("w:pict").append_child("v:rect");
     rect.append_attribute("style") = wml::toStd(style).c_str();
     rect.append_attribute("strokecolor") = "#808080";
@@ -357,6 +381,12 @@ void Builder::line(const QString &raw)
         storyPart(keyword == QLatin1String("header") ? "header" : "footer", rest);
     } else if (keyword == QLatin1String("picture")) {
         picture(words);
+    } else if (keyword == QLatin1String("sketch")) {
+        if (!m_sketch)
+            fail(QStringLiteral("sketch ohne Kombination"));
+        appendSketch(
+            m_body, *m_sketch, [this](pugi::xml_node p, const QString &markup) { inlineText(p, markup); },
+            m_nextDrawing);
     } else if (keyword == QLatin1String("textbox")) {
         textbox(words, text.section(u' ', 3));
     } else {
@@ -375,7 +405,8 @@ QByteArray Builder::finish()
     if (!wml::is(m_body.last_child(), "w:p"))
         paragraph(m_body);
     pugi::xml_node sectPr = m_body.append_child("w:sectPr");
-    for (const auto &[kind, id] : {std::pair{"w:headerReference", m_headerId}, {"w:footerReference", m_footerId}})
+    for (const auto &[kind, id] :
+         {std::pair{"w:headerReference", m_headerId}, {"w:footerReference", m_footerId}})
         if (!id.empty()) {
             pugi::xml_node ref = sectPr.append_child(kind);
             ref.append_attribute("w:type") = "default";
@@ -395,9 +426,10 @@ QByteArray Builder::finish()
 
 } // namespace
 
-QByteArray buildTemplate(const QString &source, const QString &sourceFolder)
+QByteArray buildTemplate(const QString &source, const QString &sourceFolder,
+                         const documents::sketch::Row *sketch)
 {
-    Builder builder(sourceFolder);
+    Builder builder(sourceFolder, sketch);
     for (const QString &line : source.split(u'\n'))
         builder.line(line);
     return builder.finish();
