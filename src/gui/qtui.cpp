@@ -169,6 +169,11 @@ bool QtUi::openWithDefaultApplication(const QString &path)
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
+bool QtUi::openUrl(const QString &url)
+{
+    return QDesktopServices::openUrl(QUrl(url));
+}
+
 void addHelpKey(QWidget *window, const QString &className)
 {
     auto *key = new QShortcut(QKeySequence::HelpContents, window);
