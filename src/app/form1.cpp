@@ -122,6 +122,23 @@ void TForm1::connectHandlers()
          {static_cast<core::Button *>(&sButton9), static_cast<core::Button *>(&Entwsserungsplan1)})
         b->onClick = opens(&App::entwasserungsplan);
     sButton10.onClick = opens(&App::waschmittel);
+    // The protocol entries run the tightness window's protocol buttons.
+    const std::pair<core::MenuItem *, void (TDichtheitForm::*)()> protocols[] = {
+        {&KompaktanlageodergemeinsamePrfung1, &TDichtheitForm::Button4Click},
+        {&Kompaktanlage3, &TDichtheitForm::Button4Click},
+        {&Schlammfang2, &TDichtheitForm::Button1Click},
+        {&Schlammfang8, &TDichtheitForm::Button1Click},
+        {&LFAKlasseII2, &TDichtheitForm::Button2Click},
+        {&LFAKlasseII5, &TDichtheitForm::Button2Click},
+        {&Zulaufleitungen1, &TDichtheitForm::Button5Click},
+        {&Zulaufleitungen3, &TDichtheitForm::Button5Click},
+        {&Probenahmeschacht3, &TDichtheitForm::Button6Click},
+        {&Probenahmeschacht7, &TDichtheitForm::Button6Click},
+        {&Ablaufleitungen1, &TDichtheitForm::Button7Click},
+        {&Ablaufleitungen3, &TDichtheitForm::Button7Click},
+    };
+    for (const auto &[item, handler] : protocols)
+        item->onClick = [this, handler] { (app().dichtheit().*handler)(); };
 
     AuftraggeberDatenbank1.onClick = opens(&App::auftraggeberSQL);
     ransferdiskerstellen1.onClick = [this] { ransferdiskerstellen1Click(); };

@@ -414,7 +414,8 @@ QWidget *makeWidget(core::Control &control, QWidget *parent)
     }
     case K::Panel:
     case K::Page:
-    case K::PageControl: break;
+    case K::PageControl:
+    case K::DocumentView: break;
     }
     return nullptr;
 }
