@@ -22,6 +22,7 @@
 #include "documents/builders/anlagen.h"
 #include "documents/builders/bemessungsblatt.h"
 #include "documents/builders/betriebstagebuch.h"
+#include "documents/builders/fotodokumentation.h"
 #include "documents/forms/berichtsvorlageform.h"
 #include "documents/forms/drucken.h"
 #include "documents/wordsession.h"
@@ -172,6 +173,7 @@ void TForm1::connectHandlers()
         item->onClick = [this] { MSWordExport2Click(); };
     for (core::MenuItem *item : {&PDFExport2, &PDFExport5})
         item->onClick = [this] { PDFExport2Click(); };
+    BilderBlatterstellen1.onClick = [this] { BilderBlatterstellen1Click(); };
 
     // Commands whose documents and project files are not produced by this version say so
     // rather than doing nothing.
@@ -179,7 +181,6 @@ void TForm1::connectHandlers()
         {&Laden1, "Projekt Öffnen"},
         {&Neu1, "Projekt Speichern"},
         {&Speichern1, "Projekt Speichern unter"},
-        {&BilderBlatterstellen1, "Fotodokumentation erzeugen"},
     };
     for (const auto &[item, command] : pending)
         item->onClick = [this, command] { notAvailableYet(QString::fromUtf8(command)); };
@@ -223,6 +224,12 @@ void TForm1::MSWordExport2Click()
 void TForm1::PDFExport2Click()
 {
     builders::AnlagePdfExport(app(), builders::Anlage::Massnahmenliste);
+}
+
+void TForm1::BilderBlatterstellen1Click()
+{
+    documents::WordSession session(ui(), builders::outputFolder());
+    builders::Fotodokumentation(app(), session);
 }
 
 void TForm1::Drucken1Click()

@@ -305,6 +305,7 @@ public:
     void PDFExport1Click();
     void MSWordExport2Click();
     void PDFExport2Click();
+    void BilderBlatterstellen1Click();
 
     // Status line of the quick overview: red for deficiencies, normal text colour otherwise.
     static void setStatus(core::Label &label, const QString &text, bool deficient);

@@ -63,13 +63,15 @@ TEST_F(Anlagen, BothMenuEntriesOfACommandBehaveAlike)
     }
 }
 
-TEST_F(Anlagen, PdfExport_OpensTheReferencePdf)
+TEST_F(Anlagen, PdfExport_ShowsTheReferencePdfInThePdfView)
 {
     app.form1().PDFExport1.userClick();
+    EXPECT_EQ(app.pdfAnzeige().WebBrowser1.path(),
+              QStringLiteral(SEPIRO_STAGE_DIR "/Anlagen/A10_bewertungshilfe_FA.pdf"));
     app.form1().PDFExport5.userClick();
-    EXPECT_EQ(ui.log().filter(QStringLiteral("open: ")),
-              (QStringList{QStringLiteral("open: " SEPIRO_STAGE_DIR "/Anlagen/A10_bewertungshilfe_FA.pdf"),
-                           QStringLiteral("open: " SEPIRO_STAGE_DIR "/Anlagen/A10_massnahmenliste_FA.pdf")}));
+    EXPECT_EQ(app.pdfAnzeige().WebBrowser1.path(),
+              QStringLiteral(SEPIRO_STAGE_DIR "/Anlagen/A10_massnahmenliste_FA.pdf"));
+    EXPECT_EQ(ui.log().filter(QStringLiteral("show: ")).size(), 2);
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
 }
 

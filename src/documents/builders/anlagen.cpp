@@ -1,6 +1,7 @@
 #include "documents/builders/anlagen.h"
 
 #include "app/app.h"
+#include "areas/pdfanzeigeform.h"
 #include "core/platform.h"
 #include "documents/wordsession.h"
 
@@ -50,10 +51,7 @@ void AnlagePdfExport(App &app, Anlage anlage)
             core::MessageKind::Warning);
         return;
     }
-    if (!app.ui().openWithDefaultApplication(pdf))
-        app.ui().message(QStringLiteral("Es ist kein Programm zum Anzeigen von PDF-Dateien eingerichtet:\n%1")
-                             .arg(QDir::toNativeSeparators(pdf)),
-                         {}, core::MessageKind::Warning);
+    app.pdfAnzeige().showDocument(pdf);
 }
 
 } // namespace app::builders

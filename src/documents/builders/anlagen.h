@@ -16,7 +16,7 @@ enum class Anlage { Bewertungshilfe, Massnahmenliste };
 // A new document with the content of the reference's Word file; the file stays unchanged.
 void AnlageWordExport(App &app, Anlage anlage, documents::WordSession &session);
 
-// Opens the reference's PDF with the PDF viewer, or says why it cannot.
+// Shows the reference's PDF in the PDF view, or says why it cannot.
 void AnlagePdfExport(App &app, Anlage anlage);
 
 } // namespace builders
