@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "app/form1.h"
+#include "areas/pdfanzeigeform.h"
 #include "core/scriptedui.h"
 #include "documents/docxdocument.h"
 #include "documents/wordsession.h"
