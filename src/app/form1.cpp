@@ -19,6 +19,7 @@
 #include "calc/forms/bautechniksf.h"
 #include "calc/forms/bemessungform.h"
 #include "core/platform.h"
+#include "documents/builders/anlagen.h"
 #include "documents/builders/bemessungsblatt.h"
 #include "documents/builders/betriebstagebuch.h"
 #include "documents/builders/fotodokumentation.h"
@@ -162,6 +163,16 @@ void TForm1::connectHandlers()
     UpdateInstallieren1.onClick = [this] { onlineupdate::installLater(app()); };
     Druckereinrichten1.onClick = [this] { Druckereinrichten1Click(); };
     Betriebstagebucherzeugen1.onClick = [this] { Betriebstagebucherzeugen1Click(); };
+    AbscheiderSkizzeerstellen1.onClick = [this] { app().bautechnikFA().JvXPButton1Click(); };
+    SchlammfangSkizzeerstellen1.onClick = [this] { app().bautechnikSF().JvXPButton1Click(); };
+    for (core::MenuItem *item : {&MSWordExport1, &PDFExport3})
+        item->onClick = [this] { MSWordExport1Click(); };
+    for (core::MenuItem *item : {&PDFExport1, &PDFExport4})
+        item->onClick = [this] { PDFExport1Click(); };
+    for (core::MenuItem *item : {&MSWordExport2, &MSWordExport3})
+        item->onClick = [this] { MSWordExport2Click(); };
+    for (core::MenuItem *item : {&PDFExport2, &PDFExport5})
+        item->onClick = [this] { PDFExport2Click(); };
     BilderBlatterstellen1.onClick = [this] { BilderBlatterstellen1Click(); };
 
     // Commands whose documents and project files are not produced by this version say so
@@ -170,16 +181,6 @@ void TForm1::connectHandlers()
         {&Laden1, "Projekt Öffnen"},
         {&Neu1, "Projekt Speichern"},
         {&Speichern1, "Projekt Speichern unter"},
-        {&AbscheiderSkizzeerstellen1, "Abscheider Skizze erzeugen"},
-        {&SchlammfangSkizzeerstellen1, "Schlammfang Skizze erzeugen"},
-        {&MSWordExport1, "Bewertungshilfe"},
-        {&PDFExport1, "Bewertungshilfe"},
-        {&MSWordExport2, "Massnahmenliste"},
-        {&PDFExport2, "Massnahmenliste"},
-        {&PDFExport3, "Bewertungshilfe"},
-        {&PDFExport4, "Bewertungshilfe"},
-        {&MSWordExport3, "Massnahmenliste"},
-        {&PDFExport5, "Massnahmenliste"},
     };
     for (const auto &[item, command] : pending)
         item->onClick = [this, command] { notAvailableYet(QString::fromUtf8(command)); };
@@ -201,6 +202,28 @@ void TForm1::Betriebstagebucherzeugen1Click()
 {
     documents::WordSession session(ui(), builders::outputFolder());
     builders::Betriebstagebuch(app(), session);
+}
+
+void TForm1::MSWordExport1Click()
+{
+    documents::WordSession session(ui(), builders::outputFolder());
+    builders::AnlageWordExport(app(), builders::Anlage::Bewertungshilfe, session);
+}
+
+void TForm1::PDFExport1Click()
+{
+    builders::AnlagePdfExport(app(), builders::Anlage::Bewertungshilfe);
+}
+
+void TForm1::MSWordExport2Click()
+{
+    documents::WordSession session(ui(), builders::outputFolder());
+    builders::AnlageWordExport(app(), builders::Anlage::Massnahmenliste, session);
+}
+
+void TForm1::PDFExport2Click()
+{
+    builders::AnlagePdfExport(app(), builders::Anlage::Massnahmenliste);
 }
 
 void TForm1::BilderBlatterstellen1Click()

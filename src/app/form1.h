@@ -300,6 +300,11 @@ public:
     void Druckereinrichten1Click();
     // The operating log, prepared from the project.
     void Betriebstagebucherzeugen1Click();
+    // The evaluation aid and the action list, as a new Word document or as PDF.
+    void MSWordExport1Click();
+    void PDFExport1Click();
+    void MSWordExport2Click();
+    void PDFExport2Click();
     void BilderBlatterstellen1Click();
 
     // Status line of the quick overview: red for deficiencies, normal text colour otherwise.

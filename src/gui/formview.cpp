@@ -1,6 +1,7 @@
 #include "gui/formview.h"
 
 #include "gui/binder.h"
+#include "gui/qtui.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -189,6 +190,7 @@ FormDialog::FormDialog(core::Form &form, QWidget *parent)
     setWindowTitle(form.caption());
     form.setCaptionObserver([this] { setWindowTitle(m_form.caption()); });
     form.setCloseObserver([this] { accept(); });
+    addHelpKey(this, form.className());
     const auto layout = layouts().value(form.className());
     if (layout)
         layout(form, this);

@@ -4,6 +4,7 @@
 #include "app/form1.h"
 #include "gui/binder.h"
 #include "gui/formview.h"
+#include "gui/qtui.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -93,6 +94,7 @@ MainWindow::MainWindow(app::App &app)
         showProjectInStatusBar();
     });
     m_form.setCloseRequestObserver([this] { close(); });
+    addHelpKey(this, m_form.className());
     buildMenu();
     buildButtonBar();
 

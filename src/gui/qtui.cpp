@@ -3,13 +3,17 @@
 #include "gui/documentprint.h"
 #include "gui/formview.h"
 
+#include "core/platform.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QProgressDialog>
+#include <QShortcut>
 #include <QTimer>
 #include <QUrl>
 
@@ -175,6 +179,20 @@ bool QtUi::printDocument(const QString &path)
 bool QtUi::openUrl(const QString &url)
 {
     return QDesktopServices::openUrl(QUrl(url));
+}
+
+void addHelpKey(QWidget *window, const QString &className)
+{
+    auto *key = new QShortcut(QKeySequence::HelpContents, window);
+    QObject::connect(key, &QShortcut::activated, window, [window, className] {
+        const QString help = core::platform::joinPath(core::platform::programFolder(),
+                                                      QStringLiteral("Sepiro_4040_Hilfe.html"));
+        QUrl page = QUrl::fromLocalFile(help);
+        page.setFragment(className);
+        if (!QFileInfo::exists(help) || !QDesktopServices::openUrl(page))
+            QMessageBox::warning(window, QString(),
+                                 QStringLiteral("Die Hilfe kann nicht geöffnet werden: ") + help);
+    });
 }
 
 } // namespace gui

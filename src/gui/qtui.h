@@ -9,6 +9,9 @@ class QProgressDialog;
 
 namespace gui {
 
+// F1 in `window` opens the help at the section of its window class.
+void addHelpKey(QWidget *window, const QString &className);
+
 // The Ui port with real Qt dialogs.
 class QtUi : public core::Ui {
 public:

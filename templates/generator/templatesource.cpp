@@ -1,5 +1,7 @@
 #include "templatesource.h"
 
+#include "sketchdrawing.h"
+
 #include "documents/docxerror.h"
 #include "documents/docxpackage.h"
 #include "documents/picture.h"
@@ -31,6 +33,7 @@ constexpr const char *Styles =
 <w:style w:type="paragraph" w:styleId="berschrift1"><w:name w:val="heading 1"/><w:basedOn w:val="Standard"/><w:next w:val="Standard"/><w:qFormat/><w:pPr><w:keepNext/><w:spacing w:before="240" w:after="120"/><w:outlineLvl w:val="0"/></w:pPr><w:rPr><w:b/><w:color w:val="1F3864"/><w:sz w:val="32"/><w:szCs w:val="32"/></w:rPr></w:style>
 <w:style w:type="paragraph" w:styleId="berschrift2"><w:name w:val="heading 2"/><w:basedOn w:val="Standard"/><w:next w:val="Standard"/><w:qFormat/><w:pPr><w:keepNext/><w:spacing w:before="200" w:after="80"/><w:outlineLvl w:val="1"/></w:pPr><w:rPr><w:b/><w:color w:val="1F3864"/><w:sz w:val="24"/><w:szCs w:val="24"/></w:rPr></w:style>
 <w:style w:type="paragraph" w:customStyle="1" w:styleId="Klein"><w:name w:val="Klein"/><w:basedOn w:val="Standard"/><w:rPr><w:i/><w:sz w:val="16"/><w:szCs w:val="16"/></w:rPr></w:style>
+<w:style w:type="paragraph" w:customStyle="1" w:styleId="Mass"><w:name w:val="Mass"/><w:basedOn w:val="Standard"/><w:pPr><w:spacing w:after="0" w:line="240" w:lineRule="auto"/></w:pPr><w:rPr><w:sz w:val="16"/><w:szCs w:val="16"/></w:rPr></w:style>
 <w:style w:type="paragraph" w:styleId="Kopfzeile"><w:name w:val="header"/><w:basedOn w:val="Standard"/><w:rPr><w:sz w:val="16"/></w:rPr></w:style>
 <w:style w:type="paragraph" w:styleId="Fuzeile"><w:name w:val="footer"/><w:basedOn w:val="Standard"/><w:rPr><w:sz w:val="16"/></w:rPr></w:style>
 <w:style w:type="table" w:default="1" w:styleId="NormaleTabelle"><w:name w:val="Normal Table"/><w:tblPr><w:tblCellMar><w:left w:w="108" w:type="dxa"/><w:right w:w="108" w:type="dxa"/></w:tblCellMar></w:tblPr></w:style>
@@ -59,7 +62,7 @@ void setPart(DocxPackage &package, const std::string &name, const char *xml, con
 
 class Builder {
 public:
-    explicit Builder(QString folder);
+    Builder(QString folder, const documents::sketch::Row *sketch);
     void line(const QString &text);
     QByteArray finish();
     int lineNumber = 0;
@@ -79,6 +82,7 @@ private:
     double measure(const QString &word) const;
 
     QString m_folder;
+    const documents::sketch::Row *m_sketch;
     DocxPackage m_package;
     pugi::xml_node m_body;
     pugi::xml_node m_table;
@@ -89,8 +93,9 @@ private:
     std::string m_headerId, m_footerId;
 };
 
-Builder::Builder(QString folder)
+Builder::Builder(QString folder, const documents::sketch::Row *sketch)
     : m_folder(std::move(folder))
+    , m_sketch(sketch)
     , m_package(DocxPackage::empty({}))
 {
     pugi::xml_node document = m_package.addXmlPart("word/document.xml", MainType).append_child("w:document");
@@ -417,6 +422,12 @@ void Builder::line(const QString &raw)
         storyPart(keyword == QLatin1String("header") ? "header" : "footer", rest);
     } else if (keyword == QLatin1String("picture")) {
         picture(words);
+    } else if (keyword == QLatin1String("sketch")) {
+        if (!m_sketch)
+            fail(QStringLiteral("sketch ohne Kombination"));
+        appendSketch(
+            m_body, *m_sketch, [this](pugi::xml_node p, const QString &markup) { inlineText(p, markup); },
+            m_nextDrawing);
     } else if (keyword == QLatin1String("textbox")) {
         textbox(words, text.section(u' ', 3));
     } else {
@@ -456,9 +467,10 @@ QByteArray Builder::finish()
 
 } // namespace
 
-QByteArray buildTemplate(const QString &source, const QString &sourceFolder)
+QByteArray buildTemplate(const QString &source, const QString &sourceFolder,
+                         const documents::sketch::Row *sketch)
 {
-    Builder builder(sourceFolder);
+    Builder builder(sourceFolder, sketch);
     for (const QString &line : source.split(u'\n'))
         builder.line(line);
     return builder.finish();

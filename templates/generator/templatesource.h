@@ -1,5 +1,7 @@
 #pragma once
 
+#include "documents/sketchtable.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -19,6 +21,7 @@
 //   bookmark NAME ... endbookmark NAME      range around whole paragraphs
 //   picture FILE WIDTHmm HEIGHTmm           (FILE relative to the source)
 //   textbox WIDTHmm HEIGHTmm TEXT
+//   sketch                                  the section drawing of the combination given
 //
 // TEXT may hold **bold**, [[Name]] text field, [[Name=Vorgabe]] with a default
 // result ("|" splits the result over runs), [[x:Name]] / [[ :Name]] check box
@@ -33,6 +36,7 @@ public:
 };
 
 // Throws SourceError naming the line.
-QByteArray buildTemplate(const QString &source, const QString &sourceFolder);
+QByteArray buildTemplate(const QString &source, const QString &sourceFolder,
+                         const documents::sketch::Row *sketch = nullptr);
 
 } // namespace templategen

@@ -1,6 +1,7 @@
 #include "docxtest.h"
 
 #include "documents/validity.h"
+#include "referencepdf.h"
 #include "templatesource.h"
 
 #include <QFile>
@@ -75,6 +76,37 @@ TEST(Templates, Betriebstagebuch_HoldsEveryFieldTheOperatingLogFills)
     for (const QString &name : boxes)
         EXPECT_NO_THROW(document.setCheckBox(name, true)) << name.toStdString();
     EXPECT_TRUE(document.hasBookmark(QStringLiteral("Bild1")));
+}
+
+TEST(Templates, ReferenceDocuments_ComeAsValidDocxAndAsPdfFromOneSource)
+{
+    for (const char *name : {"A10_bewertungshilfe_FA", "A10_massnahmenliste_FA"}) {
+        QFile docx(QStringLiteral(SEPIRO_STAGE_DIR "/Anlagen/%1.docx").arg(QLatin1String(name)));
+        ASSERT_TRUE(docx.open(QIODevice::ReadOnly)) << name;
+        const QByteArray zip = docx.readAll();
+        EXPECT_EQ(docxtest::problems(zip), QString());
+        QFile pdf(QStringLiteral(SEPIRO_STAGE_DIR "/Anlagen/%1.pdf").arg(QLatin1String(name)));
+        ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << name;
+        const QByteArray bytes = pdf.readAll();
+        EXPECT_TRUE(bytes.startsWith("%PDF-")) << name;
+        EXPECT_GE(bytes.count("/Type /Page") - bytes.count("/Type /Pages"), 2) << name << ": one page or none";
+
+        QFile source(QStringLiteral(SEPIRO_TEMPLATE_SOURCES "/Anlagen/%1.txt").arg(QLatin1String(name)));
+        ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+        const templategen::HtmlPage page = templategen::referenceHtml(QString::fromUtf8(source.readAll()));
+        EXPECT_FALSE(page.header.isEmpty());
+        EXPECT_TRUE(docxtest::part(zip, "word/document.xml").find("Fettabscheideranlagen") !=
+                    std::string::npos);
+        EXPECT_TRUE(page.body.contains(QStringLiteral("Fettabscheideranlagen")));
+    }
+}
+
+TEST(Templates, ReferenceSource_RefusesWhatOnlyTemplatesHold)
+{
+    for (const char *source :
+         {"p Feld [[Text1]]", "p Marke {{Bild1}}", "picture a.png 10mm 10mm", "table 50 50\n| a | b"})
+        EXPECT_THROW(templategen::referenceHtml(QString::fromUtf8(source)), templategen::SourceError)
+            << source;
 }
 
 TEST(Templates, SourceErrors_NameTheLine)

@@ -1,11 +1,15 @@
 #include "calc/forms/bautechnik.h"
 
 #include "app/app.h"
+#include "areas/abscheideranlageform.h"
 #include "calc/forms/bautechnikfa.h"
 #include "calc/forms/bautechniksf.h"
 #include "calc/forms/eingabe.h"
 #include "calc/forms/faerweitert.h"
 #include "core/formats.h"
+#include "documents/builders/bemessungsblatt.h"
+#include "documents/builders/skizze.h"
+#include "documents/wordsession.h"
 
 #include <QScopedValueRollback>
 
@@ -109,11 +113,7 @@ TBautechnik::TBautechnik(App &app, const QString &className, const QString &capt
         list->onChange = [this] { Berechnen(); };
 
     Button1.onClick = [this] { Button1Click(); };
-    JvXPButton1.onClick = [this] {
-        ui().message(
-            QStringLiteral("\"Skizze erzeugen\" ist in dieser Programmversion noch nicht verfügbar."), {},
-            core::MessageKind::Information);
-    };
+    JvXPButton1.onClick = [this] { JvXPButton1Click(); };
     AbbrechenButton.onClick = [this] { close(); };
 }
 
@@ -247,6 +247,12 @@ void TBautechnik::Button1Click()
     app().faErweitert().showModal();
 }
 
+void TBautechnik::JvXPButton1Click()
+{
+    documents::WordSession session(ui(), builders::outputFolder());
+    builders::Skizze(app(), m_record, anlagenArt(), session);
+}
+
 TBautechnikFA::TBautechnikFA(App &app)
     : TBautechnik(
           app, QStringLiteral("TBautechnikFA"), QStringLiteral("Bautechnische Ausführung des Abscheiders"),
@@ -260,5 +266,17 @@ TBautechnikSF::TBautechnikSF(App &app)
                   QStringLiteral("Bautechnische Daten erfassen / Skizze erstellen  -  Schlammfang"),
                   app.constructionSF())
 {}
+
+QString TBautechnikFA::anlagenArt() const
+{
+    return app().abscheideranlage().AnordnungRadioGroup.index() == 0
+               ? QStringLiteral("Fettabscheider")
+               : QStringLiteral("Fettabscheider Kombimodell");
+}
+
+QString TBautechnikSF::anlagenArt() const
+{
+    return QStringLiteral("Schlammfang");
+}
 
 } // namespace app

@@ -131,6 +131,10 @@ public:
     // what stopped the calculations while the field was typed in.
     void EditExit(core::TextField &field, const QString &caption);
     void Button1Click();
+    // The dimensioned sketch of this window's record.
+    void JvXPButton1Click();
+    // "Anlage" of the sketch: the kind of unit this window describes.
+    virtual QString anlagenArt() const = 0;
     // The key filter of every numeric field.
     static bool DeckelEdit1KeyPress(QChar key);
 

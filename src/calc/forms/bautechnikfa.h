@@ -8,6 +8,7 @@ namespace app {
 class TBautechnikFA : public TBautechnik {
 public:
     explicit TBautechnikFA(App &app);
+    QString anlagenArt() const override;
 };
 
 } // namespace app

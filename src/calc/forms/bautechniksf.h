@@ -8,6 +8,7 @@ namespace app {
 class TBautechnikSF : public TBautechnik {
 public:
     explicit TBautechnikSF(App &app);
+    QString anlagenArt() const override;
 };
 
 } // namespace app

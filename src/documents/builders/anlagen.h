@@ -1,0 +1,23 @@
+#pragma once
+
+namespace documents {
+class WordSession;
+}
+
+namespace app {
+
+class App;
+
+namespace builders {
+
+// The two reference documents in the folder Anlagen of the program folder.
+enum class Anlage { Bewertungshilfe, Massnahmenliste };
+
+// A new document with the content of the reference's Word file; the file stays unchanged.
+void AnlageWordExport(App &app, Anlage anlage, documents::WordSession &session);
+
+// Shows the reference's PDF in the PDF view, or says why it cannot.
+void AnlagePdfExport(App &app, Anlage anlage);
+
+} // namespace builders
+} // namespace app
