@@ -6,9 +6,10 @@
 namespace documents {
 
 WordSession::WordSession(core::Ui &ui, QString outputFolder, Clock clock)
-    : m_ui(ui), m_folder(std::move(outputFolder)), m_clock(std::move(clock))
-{
-}
+    : m_ui(ui)
+    , m_folder(std::move(outputFolder))
+    , m_clock(std::move(clock))
+{}
 
 WordSession::~WordSession()
 {
@@ -33,7 +34,12 @@ void WordSession::start(const QString &caption, const QString &text, int maximum
 
 void WordSession::advance(int steps)
 {
-    m_position += steps;
+    setPosition(m_position + steps);
+}
+
+void WordSession::setPosition(int position)
+{
+    m_position = position;
     if (m_progressShown)
         m_ui.progressSet(m_position);
 }
@@ -118,10 +124,11 @@ QString WordSession::finish(const QString &kind)
     m_document.reset();
     end();
     if (!m_ui.openWithDefaultApplication(path))
-        m_ui.message(QStringLiteral("Das Dokument wurde gespeichert unter:\n%1\n\nEs ist kein Programm zum Öffnen von "
-                                    ".docx-Dateien eingerichtet.")
-                         .arg(QDir::toNativeSeparators(path)),
-                     {}, core::MessageKind::Information);
+        m_ui.message(
+            QStringLiteral("Das Dokument wurde gespeichert unter:\n%1\n\nEs ist kein Programm zum Öffnen von "
+                           ".docx-Dateien eingerichtet.")
+                .arg(QDir::toNativeSeparators(path)),
+            {}, core::MessageKind::Information);
     if (!m_errors.empty())
         m_ui.message(summarize(templatePath, m_errors), {}, core::MessageKind::Error);
     return path;

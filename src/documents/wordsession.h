@@ -31,13 +31,15 @@ public:
 
     void start(const QString &caption, const QString &text, int maximum);
     void advance(int steps);
+    void setPosition(int position);
 
     // False, after the message naming the template, when it cannot be opened.
     bool newDocument(const QString &templatePath);
 
     void setText(const QString &field, const QString &text);
     void setCheckBox(const QString &field, bool checked);
-    void insertPicture(const QString &bookmark, const QString &file, std::optional<QSizeF> sizeMm = std::nullopt);
+    void insertPicture(const QString &bookmark, const QString &file,
+                       std::optional<QSizeF> sizeMm = std::nullopt);
     void insertDocument(const QString &bookmark, const QString &file, bool newPage = false);
     void removeBookmarkRange(const QString &bookmark);
 

@@ -16,10 +16,12 @@
 //   bookmark NAME ... endbookmark NAME      range around whole paragraphs
 //   picture FILE WIDTHmm HEIGHTmm           (FILE relative to the source)
 //   textbox WIDTHmm HEIGHTmm TEXT
+//   include FILE                            lines of another source (relative to this one)
 //
 // TEXT may hold **bold**, [[Name]] text field, [[Name=Vorgabe]] with a default
 // result ("|" splits the result over runs), [[x:Name]] / [[ :Name]] check box
-// ticked / cleared, {{Name}} bookmark at this point. Form fields get a bookmark
+// ticked / cleared, {{Name}} bookmark at this point, <<PAGE>> / <<NUMPAGES>> the page
+// number / page count. Form fields get a bookmark
 // of their name around them, as Word writes them.
 namespace templategen {
 
