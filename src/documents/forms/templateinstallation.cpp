@@ -14,17 +14,30 @@ namespace {
 
 using core::platform::joinPath;
 
-const char *const ReportTemplates[] = {"BerichtSolo.docx", "BerichtSolo2.docx", "BerichtSolo3.docx", "Bemessung.docx"};
+const char *const ReportTemplates[] = {"BerichtSolo.docx", "BerichtSolo2.docx", "BerichtSolo3.docx",
+                                       "Bemessung.docx"};
+
+// The copy keeps the source's last-write time, as the Windows copy did: the refresh and
+// the templates window tell an original from an edited template by it.
+void keepTime(const std::filesystem::path &from, const std::filesystem::path &to)
+{
+    std::error_code ec;
+    const auto time = std::filesystem::last_write_time(from, ec);
+    if (!ec)
+        std::filesystem::last_write_time(to, time, ec);
+}
 
 // Copies quietly; a failed copy is not reported, as the installer never did.
 void copyFile(const QString &from, const QString &to, bool overwrite)
 {
     std::error_code ec;
-    std::filesystem::create_directories(std::filesystem::path(to.toStdString()).parent_path(), ec);
-    std::filesystem::copy_file(from.toStdString(), to.toStdString(),
-                               overwrite ? std::filesystem::copy_options::overwrite_existing
-                                         : std::filesystem::copy_options::skip_existing,
-                               ec);
+    const std::filesystem::path source = from.toStdString(), target = to.toStdString();
+    std::filesystem::create_directories(target.parent_path(), ec);
+    if (std::filesystem::copy_file(source, target,
+                                   overwrite ? std::filesystem::copy_options::overwrite_existing
+                                             : std::filesystem::copy_options::skip_existing,
+                                   ec))
+        keepTime(source, target);
 }
 
 } // namespace
@@ -47,12 +60,19 @@ void install(App &app)
     const QString sketches = joinPath(ctx.TemplatesFolder, QStringLiteral("SkizzenFA"));
     if (!QFileInfo::exists(sketches)) {
         std::error_code ec;
-        std::filesystem::copy(joinPath(ctx.TemplateSourceFolder, QStringLiteral("SkizzenFA")).toStdString(),
-                              sketches.toStdString(), std::filesystem::copy_options::recursive, ec);
+        const std::filesystem::path from =
+            joinPath(ctx.TemplateSourceFolder, QStringLiteral("SkizzenFA")).toStdString();
+        std::filesystem::copy(from, sketches.toStdString(), std::filesystem::copy_options::recursive, ec);
+        for (auto it = std::filesystem::recursive_directory_iterator(from, ec);
+             !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
+            if (it->is_regular_file())
+                keepTime(it->path(), sketches.toStdString() / std::filesystem::relative(it->path(), from));
     }
-    app.ui().message(QStringLiteral("Die Berichtsvorlagen wurden in folgenden Ordner installiert: ") + ctx.TemplatesFolder);
+    app.ui().message(QStringLiteral("Die Berichtsvorlagen wurden in folgenden Ordner installiert: ") +
+                     ctx.TemplatesFolder);
     core::IniFile machine(ctx.MachineSettingsFolder + settings::MachineFileName);
-    const auto written = machine.write(QStringLiteral("WordVorlage"), QStringLiteral("Pfad"), ctx.TemplatesFolder);
+    const auto written =
+        machine.write(QStringLiteral("WordVorlage"), QStringLiteral("Pfad"), ctx.TemplatesFolder);
     if (!written.ok)
         app.ui().message(written.error, {}, core::MessageKind::Warning);
 }
@@ -66,25 +86,31 @@ void refresh(App &app)
     };
     static const Offer offers[] = {
         {"BerichtSolo.docx",
-         "Eine aktualisierte Version der Prüfberichtsvorlage 1 ist verfügbar.\n\rMöchten Sie die \"alte\" Vorlage nun überschreiben? ",
+         "Eine aktualisierte Version der Prüfberichtsvorlage 1 ist verfügbar.\n\rMöchten Sie die \"alte\" "
+         "Vorlage nun überschreiben? ",
          "Die MS Word-Vorlage \"BerichtSolo\" wurde aktualisiert!"},
         {"BerichtSolo2.docx",
-         "Eine aktualisierte Version der Prüfberichtsvorlage \"BerichtSolo 2\" ist verfügbar.\n\rMöchten Sie die \"alte\" Vorlage nun überschreiben? ",
+         "Eine aktualisierte Version der Prüfberichtsvorlage \"BerichtSolo 2\" ist verfügbar.\n\rMöchten Sie "
+         "die \"alte\" Vorlage nun überschreiben? ",
          "Die MS Word-Vorlage \"BerichtSolo2\" wurde aktualisiert!"},
         {"BerichtSolo3.docx",
-         "Eine aktualisierte Version der Prüfberichtsvorlage \"BerichtSolo 3\" ist verfügbar.\n\rMöchten Sie die \"alte\" Vorlage nun überschreiben? ",
+         "Eine aktualisierte Version der Prüfberichtsvorlage \"BerichtSolo 3\" ist verfügbar.\n\rMöchten Sie "
+         "die \"alte\" Vorlage nun überschreiben? ",
          "Die MS Word-Vorlage \"BerichtSolo3\" wurde aktualisiert!"},
         {"Bemessung.docx",
-         "Eine aktualisierte Version der Vorlage \"Bemessung\" ist verfügbar.\n\rMöchten Sie die \"alte\" Vorlage nun überschreiben? ",
+         "Eine aktualisierte Version der Vorlage \"Bemessung\" ist verfügbar.\n\rMöchten Sie die \"alte\" "
+         "Vorlage nun überschreiben? ",
          "Die MS Word-Vorlage \"Bemessung\" wurde aktualisiert!"},
     };
     const AppContext &ctx = app.ctx();
     for (const Offer &offer : offers) {
         const QString source = joinPath(ctx.ProgramFolder, QString::fromLatin1(offer.file));
         const QString inUse = joinPath(ctx.TemplatesFolder, QString::fromLatin1(offer.file));
-        if (!QFileInfo::exists(source) || !QFileInfo::exists(inUse) || CompareFileCreationTimeUtc(source, inUse) != 1)
+        if (!QFileInfo::exists(source) || !QFileInfo::exists(inUse) ||
+            CompareFileCreationTimeUtc(source, inUse) != 1)
             continue;
-        if (app.ui().question(QString::fromUtf8(offer.question), {}, core::Buttons::YesNoCancel) == core::Answer::Yes) {
+        if (app.ui().question(QString::fromUtf8(offer.question), {}, core::Buttons::YesNoCancel) ==
+            core::Answer::Yes) {
             copyFile(source, inUse, true);
             app.ui().message(QString::fromUtf8(offer.done));
         }
@@ -103,8 +129,8 @@ void refreshSketchFolderTemplate(App &app, const QString &fileName, const QStrin
         copyFile(source, file, true);
         app.ui().message(addedMessage);
     }
-    if (CompareFileCreationTimeUtc(source, file) == 1
-        && app.ui().question(updateQuestion, {}, core::Buttons::YesNoCancel) == core::Answer::Yes) {
+    if (CompareFileCreationTimeUtc(source, file) == 1 &&
+        app.ui().question(updateQuestion, {}, core::Buttons::YesNoCancel) == core::Answer::Yes) {
         copyFile(source, file, true);
         app.ui().message(addedMessage);
     }
