@@ -78,7 +78,6 @@ private:
     void picture(const QStringList &words);
     void textbox(const QStringList &words, const QString &text);
     void include(const QString &name);
-    void pageField(pugi::xml_node paragraph, const QString &instruction, bool bold);
     double measure(const QString &word) const;
 
     QString m_folder;
@@ -229,7 +228,9 @@ void Builder::inlineText(pugi::xml_node paragraph, const QString &text)
                 fail(QStringLiteral("<<PAGE>> oder <<NUMPAGES>> erwartet"));
             textRun(paragraph, plain, bold);
             plain.clear();
-            pageField(paragraph, instruction, bold);
+            pugi::xml_node simple = paragraph.append_child("w:fldSimple");
+            simple.append_attribute("w:instr") = wml::toStd(QStringLiteral(" %1 ").arg(instruction)).c_str();
+            textRun(simple, QStringLiteral("1"), bold);
             i = close + 2;
         } else if (text.mid(i, 2) == QLatin1String("[[") || text.mid(i, 2) == QLatin1String("{{")) {
             const bool isField = text[i] == u'[';
@@ -251,13 +252,6 @@ void Builder::inlineText(pugi::xml_node paragraph, const QString &text)
         }
     }
     textRun(paragraph, plain, bold);
-}
-
-void Builder::pageField(pugi::xml_node paragraph, const QString &instruction, bool bold)
-{
-    pugi::xml_node field = paragraph.append_child("w:fldSimple");
-    field.append_attribute("w:instr") = wml::toStd(QStringLiteral(" %1 ").arg(instruction)).c_str();
-    textRun(field, QStringLiteral("1"), bold);
 }
 
 void Builder::include(const QString &name)
@@ -298,10 +292,20 @@ void Builder::storyPart(const char *kind, const QString &text)
 void Builder::tableRow(const QString &text)
 {
     const bool heading = text.startsWith(QLatin1String("|!"));
+    const bool picture = text.startsWith(QLatin1String("|@"));
+    const bool tall = text.startsWith(QLatin1String("|~"));
+    double pictureHeight = 0;
+    QString line = text.mid(heading ? 2 : 1);
+    if (picture || tall) {
+        pictureHeight = measure(line.mid(1).section(u' ', 0, 0));
+        line = line.mid(1).section(u' ', 1);
+        if (!line.startsWith(u'|'))
+            fail(QStringLiteral("|@HÖHE | Zelle ... erwartet"));
+        line = line.mid(1);
+    }
     // A "|" inside [[...]] splits a field result, not the row.
     QStringList cells{QString()};
     int depth = 0;
-    const QString line = text.mid(heading ? 2 : 1);
     for (qsizetype i = 0; i < line.size(); ++i) {
         if (line.mid(i, 2) == QLatin1String("[[") || line.mid(i, 2) == QLatin1String("]]"))
             depth += line[i] == u'[' ? 1 : -1;
@@ -315,6 +319,13 @@ void Builder::tableRow(const QString &text)
     pugi::xml_node row = m_table.append_child("w:tr");
     if (heading)
         row.append_child("w:trPr").append_child("w:tblHeader");
+    if (picture || tall) {
+        pugi::xml_node trPr = row.append_child("w:trPr");
+        trPr.append_child("w:cantSplit");
+        pugi::xml_node height = trPr.append_child("w:trHeight");
+        height.append_attribute("w:val") = int(std::lround(pictureHeight * 1440 / 25.4));
+        height.append_attribute("w:hRule") = picture ? "exact" : "atLeast";
+    }
     for (qsizetype c = 0; c < cells.size(); ++c) {
         pugi::xml_node cell = row.append_child("w:tc");
         pugi::xml_node tcPr = cell.append_child("w:tcPr");
@@ -327,8 +338,20 @@ void Builder::tableRow(const QString &text)
             shading.append_attribute("w:color") = "auto";
             shading.append_attribute("w:fill") = "DCE6F2";
         }
+        if (picture)
+            tcPr.append_child("w:vAlign").append_attribute("w:val") = "center";
         pugi::xml_node p = paragraph(cell);
-        p.prepend_child("w:pPr").append_child("w:spacing").append_attribute("w:after") = "0";
+        pugi::xml_node pPr = p.prepend_child("w:pPr");
+        if (picture)
+            pPr.append_child("w:keepNext");
+        pugi::xml_node spacing = pPr.append_child("w:spacing");
+        spacing.append_attribute("w:after") = "0";
+        if (picture) {
+            // A picture fills the row's height exactly only at single line spacing.
+            spacing.append_attribute("w:line") = "240";
+            spacing.append_attribute("w:lineRule") = "auto";
+            pPr.append_child("w:jc").append_attribute("w:val") = "center";
+        }
         const QString content = cells[c].trimmed();
         inlineText(p, heading && !content.isEmpty() ? QStringLiteral("**%1**").arg(content) : content);
     }

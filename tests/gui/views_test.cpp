@@ -4,6 +4,7 @@
 #include "gui/formview.h"
 #include "gui/mainwindow.h"
 #include "gui/views.h"
+#include "qtapp.h"
 #include "utilities/infoform.h"
 
 #include <QApplication>
@@ -15,15 +16,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QApplication &application()
-{
-    static int argc = 1;
-    static char name[] = "sepiro4040_tests";
-    static char *argv[] = {name, nullptr};
-    static QApplication *instance = new QApplication(argc, argv);
-    return *instance;
-}
 
 template <class W> W *find(QWidget &root, const QString &text)
 {
