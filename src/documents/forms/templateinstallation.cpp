@@ -69,7 +69,8 @@ void install(App &app)
                 keepTime(it->path(), sketches.toStdString() / std::filesystem::relative(it->path(), from));
     }
     app.ui().message(QStringLiteral("Die Berichtsvorlagen wurden in folgenden Ordner installiert: ") +
-                     ctx.TemplatesFolder);
+                         ctx.TemplatesFolder,
+                     {}, core::MessageKind::Information);
     core::IniFile machine(ctx.MachineSettingsFolder + settings::MachineFileName);
     const auto written =
         machine.write(QStringLiteral("WordVorlage"), QStringLiteral("Pfad"), ctx.TemplatesFolder);
