@@ -509,6 +509,14 @@ bool ListBox::userSelect(int index)
     return true;
 }
 
+bool ListBox::userDoubleClick(int index)
+{
+    if (!userSelect(index))
+        return false;
+    userAction(onDblClick);
+    return true;
+}
+
 Image::Image(Form *owner, QString name)
     : Control(owner, std::move(name), ControlKind::Image, Colors::BtnFace)
 {}

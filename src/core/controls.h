@@ -363,8 +363,11 @@ public:
     QString text() const override;
     void setIndex(int index);
     bool userSelect(int index) override;
+    // Selects the entry, then runs onDblClick.
+    bool userDoubleClick(int index);
 
     Handler onClick;
+    Handler onDblClick;
 
 private:
     QStringList m_items;

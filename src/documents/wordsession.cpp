@@ -34,7 +34,12 @@ void WordSession::start(const QString &caption, const QString &text, int maximum
 
 void WordSession::advance(int steps)
 {
-    m_position += steps;
+    setPosition(m_position + steps);
+}
+
+void WordSession::setPosition(int position)
+{
+    m_position = position;
     if (m_progressShown)
         m_ui.progressSet(m_position);
 }

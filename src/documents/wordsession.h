@@ -31,6 +31,7 @@ public:
 
     void start(const QString &caption, const QString &text, int maximum);
     void advance(int steps);
+    void setPosition(int position);
 
     // False, after the message naming the template, when it cannot be opened.
     bool newDocument(const QString &templatePath);

@@ -450,6 +450,8 @@ QWidget *makeWidget(core::Control &control, QWidget *parent)
         auto *w = new QListWidget(parent);
         QObject::connect(w, &QListWidget::itemClicked, w,
                          [&list, w](QListWidgetItem *item) { list.userSelect(w->row(item)); });
+        QObject::connect(w, &QListWidget::itemDoubleClicked, w,
+                         [&list, w](QListWidgetItem *item) { list.userDoubleClick(w->row(item)); });
         observe<QListWidget>(list, w, [&list](QListWidget *l) {
             QStringList current;
             for (int i = 0; i < l->count(); ++i)

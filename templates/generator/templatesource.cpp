@@ -8,6 +8,7 @@
 #include "documents/wordml.h"
 
 #include <QDir>
+#include <QFile>
 #include <QStringList>
 
 #include <cmath>
@@ -79,6 +80,7 @@ private:
     void tableRow(const QString &text);
     void picture(const QStringList &words);
     void textbox(const QStringList &words, const QString &text);
+    void include(const QString &name);
     double measure(const QString &word) const;
 
     QString m_folder;
@@ -89,6 +91,7 @@ private:
     std::vector<int> m_columns;
     std::map<QString, int> m_openBookmarks;
     int m_nextBookmark = 0;
+    int m_includeDepth = 0;
     unsigned m_nextDrawing = 1;
     std::string m_headerId, m_footerId;
 };
@@ -254,6 +257,27 @@ void Builder::inlineText(pugi::xml_node paragraph, const QString &text)
         }
     }
     textRun(paragraph, plain, bold);
+}
+
+void Builder::include(const QString &name)
+{
+    QFile file(QDir(m_folder).absoluteFilePath(name));
+    if (!file.open(QIODevice::ReadOnly))
+        fail(QStringLiteral("%1: %2").arg(name, file.errorString()));
+    if (m_includeDepth >= 8)
+        fail(QStringLiteral("include zu tief verschachtelt: %1").arg(name));
+    const int outer = lineNumber;
+    ++m_includeDepth;
+    lineNumber = 0;
+    try {
+        for (const QString &text : QString::fromUtf8(file.readAll()).split(u'\n'))
+            line(text);
+    } catch (const SourceError &error) {
+        lineNumber = outer;
+        fail(name + u':' + QString::fromUtf8(error.what()));
+    }
+    --m_includeDepth;
+    lineNumber = outer;
 }
 
 void Builder::storyPart(const char *kind, const QString &text)
@@ -428,6 +452,8 @@ void Builder::line(const QString &raw)
         appendSketch(
             m_body, *m_sketch, [this](pugi::xml_node p, const QString &markup) { inlineText(p, markup); },
             m_nextDrawing);
+    } else if (keyword == QLatin1String("include") && words.size() == 2) {
+        include(words[1]);
     } else if (keyword == QLatin1String("textbox")) {
         textbox(words, text.section(u' ', 3));
     } else {

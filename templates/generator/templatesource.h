@@ -22,6 +22,7 @@
 //   picture FILE WIDTHmm HEIGHTmm           (FILE relative to the source)
 //   textbox WIDTHmm HEIGHTmm TEXT
 //   sketch                                  the section drawing of the combination given
+//   include FILE                            lines of another source (relative to this one)
 //
 // TEXT may hold **bold**, [[Name]] text field, [[Name=Vorgabe]] with a default
 // result ("|" splits the result over runs), [[x:Name]] / [[ :Name]] check box

@@ -1,10 +1,12 @@
 #include "docxtest.h"
 
+#include "documents/formfield.h"
 #include "documents/validity.h"
 #include "referencepdf.h"
 #include "templatesource.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -109,10 +111,51 @@ TEST(Templates, ReferenceSource_RefusesWhatOnlyTemplatesHold)
             << source;
 }
 
+// The report contract: "T name" text field, "C name" check box, "B name" bookmark.
+QString fieldList()
+{
+    QFile f(QStringLiteral(SEPIRO_FIXTURES_DIR "/bericht/felder.txt"));
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+TEST(Templates, Bericht_EachHoldsEveryFieldOfTheReportWithItsKindAndNothingElse)
+{
+    QStringList expected;
+    QString bookmark;
+    for (const QString &line : fieldList().split(u'\n', Qt::SkipEmptyParts)) {
+        if (line.startsWith(u'B'))
+            bookmark = line.mid(2);
+        else if (!line.startsWith(u'#'))
+            expected << line;
+    }
+    ASSERT_EQ(expected.size(), 262 + 229);
+    expected.sort();
+    for (const char *name : {"BerichtSolo.docx", "BerichtSolo2.docx", "BerichtSolo3.docx"}) {
+        QFile file(QStringLiteral(SEPIRO_STAGE_DIR "/") + QString::fromLatin1(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+        const QByteArray zip = file.readAll();
+        EXPECT_EQ(docxtest::problems(zip), QString()) << name;
+        Document document = Document::fromBytes(zip, file.fileName());
+        QStringList actual;
+        for (const documents::FormField &field :
+             documents::FormField::findAll(document.package().xml("word/document.xml").document_element()))
+            actual << (field.kind() == documents::FormField::Kind::CheckBox ? QStringLiteral("C ")
+                                                                            : QStringLiteral("T ")) +
+                          field.name();
+        actual.sort();
+        EXPECT_EQ(actual, expected) << name;
+        EXPECT_TRUE(document.hasBookmark(bookmark)) << name;
+    }
+}
+
 TEST(Templates, SourceErrors_NameTheLine)
 {
-    const char *const broken[] = {"p ok\ntable 50 50\n| nur eine Zelle\nend", "p ok\np [[Offen",
-                                  "p\nunbekannt x", "bookmark A\np x"};
+    const char *const broken[] = {"p ok\ntable 50 50\n| nur eine Zelle\nend",
+                                  "p ok\np [[Offen",
+                                  "p\nunbekannt x",
+                                  "bookmark A\np x",
+                                  "p\ninclude fehlt.txt",
+                                  "p\np Seite <<SEITE>>"};
     for (const char *source : broken) {
         try {
             templategen::buildTemplate(QString::fromUtf8(source), {});
@@ -121,6 +164,30 @@ TEST(Templates, SourceErrors_NameTheLine)
             const std::string what = error.what();
             EXPECT_TRUE(what.starts_with("2:") || what.starts_with("3:") || what.starts_with("4:")) << what;
         }
+    }
+}
+
+TEST(Templates, Include_TakesTheLinesOfAPartAndNamesItsLineOnError)
+{
+    QTemporaryDir folder;
+    const auto write = [&](const QString &name, const QByteArray &text) {
+        QFile f(folder.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    };
+    write(QStringLiteral("teil.txt"), "p [[Innen]]\n");
+    write(QStringLiteral("kaputt.txt"), "p ok\np [[Offen\n");
+    Document document = Document::fromBytes(
+        templategen::buildTemplate(QStringLiteral("p Seite <<PAGE>> von <<NUMPAGES>>\ninclude teil.txt"),
+                                   folder.path()),
+        QStringLiteral("probe"));
+    EXPECT_TRUE(document.hasField(QStringLiteral("Innen")));
+    try {
+        templategen::buildTemplate(QStringLiteral("p\ninclude kaputt.txt"), folder.path());
+        ADD_FAILURE();
+    } catch (const templategen::SourceError &error) {
+        EXPECT_TRUE(QString::fromUtf8(error.what()).startsWith(QStringLiteral("2: kaputt.txt:2:")))
+            << error.what();
     }
 }
 

@@ -17,15 +17,27 @@ using core::platform::joinPath;
 const char *const ReportTemplates[] = {"BerichtSolo.docx", "BerichtSolo2.docx", "BerichtSolo3.docx",
                                        "Bemessung.docx"};
 
+// The copy keeps the source's last-write time, as the Windows copy did: the refresh and
+// the templates window tell an original from an edited template by it.
+void keepTime(const std::filesystem::path &from, const std::filesystem::path &to)
+{
+    std::error_code ec;
+    const auto time = std::filesystem::last_write_time(from, ec);
+    if (!ec)
+        std::filesystem::last_write_time(to, time, ec);
+}
+
 // Copies quietly; a failed copy is not reported, as the installer never did.
 void copyFile(const QString &from, const QString &to, bool overwrite)
 {
     std::error_code ec;
-    std::filesystem::create_directories(std::filesystem::path(to.toStdString()).parent_path(), ec);
-    std::filesystem::copy_file(from.toStdString(), to.toStdString(),
-                               overwrite ? std::filesystem::copy_options::overwrite_existing
-                                         : std::filesystem::copy_options::skip_existing,
-                               ec);
+    const std::filesystem::path source = from.toStdString(), target = to.toStdString();
+    std::filesystem::create_directories(target.parent_path(), ec);
+    if (std::filesystem::copy_file(source, target,
+                                   overwrite ? std::filesystem::copy_options::overwrite_existing
+                                             : std::filesystem::copy_options::skip_existing,
+                                   ec))
+        keepTime(source, target);
 }
 
 } // namespace
@@ -48,8 +60,13 @@ void install(App &app)
     const QString sketches = joinPath(ctx.TemplatesFolder, QStringLiteral("SkizzenFA"));
     if (!QFileInfo::exists(sketches)) {
         std::error_code ec;
-        std::filesystem::copy(joinPath(ctx.TemplateSourceFolder, QStringLiteral("SkizzenFA")).toStdString(),
-                              sketches.toStdString(), std::filesystem::copy_options::recursive, ec);
+        const std::filesystem::path from =
+            joinPath(ctx.TemplateSourceFolder, QStringLiteral("SkizzenFA")).toStdString();
+        std::filesystem::copy(from, sketches.toStdString(), std::filesystem::copy_options::recursive, ec);
+        for (auto it = std::filesystem::recursive_directory_iterator(from, ec);
+             !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
+            if (it->is_regular_file())
+                keepTime(it->path(), sketches.toStdString() / std::filesystem::relative(it->path(), from));
     }
     app.ui().message(QStringLiteral("Die Berichtsvorlagen wurden in folgenden Ordner installiert: ") +
                          ctx.TemplatesFolder,
