@@ -46,7 +46,9 @@ template <class T> std::unique_ptr<T> App::create()
     return form;
 }
 
-App::App(core::Ui &ui, StartOptions options) : m_ui(ui), m_options(std::move(options))
+App::App(core::Ui &ui, StartOptions options)
+    : m_ui(ui)
+    , m_options(std::move(options))
 {
     m_form1 = create<TForm1>();
     m_form1->FormCreate();
@@ -84,6 +86,7 @@ App::App(core::Ui &ui, StartOptions options) : m_ui(ui), m_options(std::move(opt
     m_onlineUpdate = create<TOnlineUpdateForm>();
     m_auftraggeberSQL = create<TAuftraggeberSQLForm>();
     m_abscheiderDatenbank = create<TAbscheiderDatenbankForm>();
+    project::markSaved(*this);
 }
 
 App::~App() = default;
@@ -118,7 +121,8 @@ QStringList App::programWideValues() const
         out << QStringLiteral("DeficiencyClass%1=%2").arg(i + 1).arg(c.DeficiencyClass[i]);
     out << QStringLiteral("InspectionDate=") + core::formatDate(c.InspectionDate)
         << QStringLiteral("NextInspectionDate=") + core::formatDate(c.NextInspectionDate)
-        << QStringLiteral("ProjectFileName=") + c.ProjectFileName << QStringLiteral("ReportDateStamp=") + c.ReportDateStamp
+        << QStringLiteral("ProjectFileName=") + c.ProjectFileName
+        << QStringLiteral("ReportDateStamp=") + c.ReportDateStamp
         << QStringLiteral("LoadingProject=") + flag(c.LoadingProject)
         << QStringLiteral("ConversionPending=") + flag(c.ConversionPending)
         << QStringLiteral("OpenFromCommandLine=") + flag(c.OpenFromCommandLine)
