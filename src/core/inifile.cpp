@@ -47,6 +47,8 @@ bool IniFile::exists() const
 void IniFile::reload()
 {
     m_lines.clear();
+    if (m_path.isEmpty())
+        return;
     QFile file(m_path);
     if (!file.open(QIODevice::ReadOnly))
         return;

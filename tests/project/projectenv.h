@@ -6,6 +6,7 @@
 #include "core/scriptedui.h"
 #include "project/projectcontent.h"
 #include "project/projectlines.h"
+#include "project/projectstate.h"
 
 #include "app/startenv.h"
 
@@ -77,8 +78,11 @@ public:
         app().form1().Speichern1.userClick();
         return QFile::exists(file);
     }
+    // Opens from the menu; changes of the project open before are given up.
     void open(const QString &file) const
     {
+        if (app::project::isModified(app()))
+            ui().answers.push_back(core::Answer::No);
         ui().files.push_back(file);
         app().form1().Laden1.userClick();
     }

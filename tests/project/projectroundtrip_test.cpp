@@ -16,7 +16,7 @@ struct Observed {
     std::map<int, QString> lines;
     std::vector<QStringList> lists;
     std::vector<QString> photoNames;
-    std::vector<QByteArray> photoHashes;
+    std::vector<QByteArray> photoHashes; // hex, so a failure reads
     std::vector<QString> documents;
     QStringList photoTexts;
     int slaughter = -2;
@@ -33,7 +33,8 @@ struct Observed {
                     ->items());
         for (const PhotoSlot &slot : app.photos()) {
             o.photoNames.push_back(slot.FotoName);
-            o.photoHashes.push_back(QCryptographicHash::hash(slot.bytes, QCryptographicHash::Sha1));
+            o.photoHashes.push_back(
+                QCryptographicHash::hash(slot.bytes, QCryptographicHash::Sha1).toHex().left(12));
         }
         const DocumentReferences &d = app.documents();
         for (const auto &group : d.Pruefprotokoll)
@@ -108,9 +109,10 @@ TEST(ProjectRoundTrip, EveryWindowAnsweredComesBackEqualInAFreshProgram)
     ProjectHome home;
     home.start();
     answerEverything(home);
-    const Observed before = Observed::of(home.app());
     const QString file = home.projectFile();
     ASSERT_TRUE(home.saveAs(file)) << home.ui().log().join(u'\n').toStdString();
+    // Observed after saving: the PNG photo is kept as the JPEG written for it.
+    const Observed before = Observed::of(home.app());
     EXPECT_EQ(home.app().form1().caption(), TForm1::mainCaption() + QStringLiteral(" - Mensa.fai"));
     const QString folder = home.app().ctx().PhotoFolder + QStringLiteral("Mensa.fai");
     EXPECT_EQ(home.app().documents().Entwaesserungsplan, QDir(folder).filePath(QStringLiteral("Plan.pdf")));
