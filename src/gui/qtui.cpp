@@ -165,4 +165,9 @@ bool QtUi::openWithDefaultApplication(const QString &path)
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
+bool QtUi::openUrl(const QString &url)
+{
+    return QDesktopServices::openUrl(QUrl(url));
+}
+
 } // namespace gui
