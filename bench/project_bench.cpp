@@ -23,7 +23,7 @@ namespace {
 
 constexpr int Photos = 20;
 
-// A camera-like picture: 4000 x 3000 with enough detail to compress like a photo.
+// A camera-like picture: 4000 x 3000 with enough detail to compress like a phone photo (about 4 MB).
 const QByteArray &photo()
 {
     static const QByteArray bytes = [] {
@@ -32,7 +32,7 @@ const QByteArray &photo()
         for (int y = 0; y < image.height(); ++y) {
             auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
             for (int x = 0; x < image.width(); ++x)
-                line[x] = qRgb((x / 7 + y / 5) & 0xFF, (x * y / 97) & 0xFF, random.bounded(64) + 96);
+                line[x] = qRgb((x / 7 + y / 5) & 0xFF, (x * y / 97) & 0xFF, random.bounded(6) + 96);
         }
         QByteArray out;
         QBuffer buffer(&out);
@@ -63,7 +63,7 @@ struct Home {
     void prepare(app::App &app) const
     {
         app.ctx().SettingsFolder = dir.filePath(QStringLiteral("settings/"));
-        app.ctx().PhotoFolder = dir.path() + u'/';
+        app.ctx().PhotoFolder = dir.filePath(QStringLiteral("Fotos/"));
     }
 };
 
@@ -78,7 +78,7 @@ void saveUnchanged(benchmark::State &state)
         app.bilder().loadPhoto(n, photo(), QStringLiteral("photo.jpg"));
     ui.files.push_back(home.file());
     if (!app::project::Speichern1Click(app, false))
-        state.SkipWithError("first save failed");
+        state.SkipWithError(qPrintable(ui.log().join(u'\n')));
     for (auto _ : state)
         benchmark::DoNotOptimize(app::project::Speichern1Click(app, true));
     state.SetBytesProcessed(state.iterations() * Photos * photo().size());
@@ -108,7 +108,7 @@ void openProject(benchmark::State &state)
             app.bilder().loadPhoto(n, photo(), QStringLiteral("photo.jpg"));
         ui.files.push_back(home.file());
         if (!app::project::Speichern1Click(app, false))
-            state.SkipWithError("save failed");
+            state.SkipWithError(qPrintable(ui.log().join(u'\n')));
     }
     long peak = 0;
     for (auto _ : state) {
@@ -120,6 +120,7 @@ void openProject(benchmark::State &state)
         peak = std::max(peak, residentKb());
     }
     state.counters["resident_MB"] = static_cast<double>(peak) / 1024.0;
+    state.counters["photo_MB"] = static_cast<double>(photo().size()) / (1024.0 * 1024.0);
 }
 BENCHMARK(openProject)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 

@@ -1,6 +1,5 @@
 #include "project/projectloader.h"
 
-#include "app/anlagengepr.h"
 #include "app/app.h"
 #include "app/form1.h"
 #include "areas/abscheideranlageform.h"
@@ -20,8 +19,6 @@
 #include "calc/forms/bemessung2form.h"
 #include "calc/forms/bemessungform.h"
 #include "core/formats.h"
-#include "core/textfile.h"
-#include "project/autosave.h"
 #include "project/projectcontent.h"
 #include "project/projectsave.h"
 #include "project/projectstate.h"
@@ -104,6 +101,9 @@ public:
 
     void run();
 
+    // Bitmaps of an older version, removed once the converted project is saved.
+    QStringList convertedBitmaps;
+
 private:
     bool has(int line) const { return line <= m_text.lines.size(); }
     QString line(int n) const { return has(n) ? m_text.lines[n - 1] : QString(); }
@@ -150,10 +150,6 @@ private:
     ProjectText m_text;
     const LineSpec *m_spec[LineCount + 1] = {};
     QStringList m_ignoredNames;
-
-public:
-    // Bitmaps of an older version, removed once the converted project is saved.
-    QStringList convertedBitmaps;
 };
 
 QString Loader::documentPath(const QString &section, const QString &key)
@@ -485,9 +481,6 @@ bool load(App &app, const QString &file, const QString &folder, QStringList *con
         }
     }
     ctx.LoadingProject = false;
-    ui.progressHide();
-    ui.progressShow(QStringLiteral("MS Word Dokument vorbereiten"),
-                    QStringLiteral("Daten werden an MS Word übertragen..."), 100);
     ui.progressHide();
     *convertedBitmaps = loader.convertedBitmaps;
     return true;

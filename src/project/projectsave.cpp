@@ -4,7 +4,6 @@
 #include "app/form1.h"
 #include "areas/bilderform.h"
 #include "areas/photos.h"
-#include "core/cp1252.h"
 #include "core/formats.h"
 #include "core/textfile.h"
 #include "project/autosave.h"
@@ -165,6 +164,12 @@ QString projectFolder(const App &app, const QString &fileName)
 
 QString writeProject(App &app, const QString &file, const QString &folder, WriteMode mode)
 {
+    // The project folder has the file's own name, so the file cannot live in the photo folder.
+    if (QFileInfo(file).absoluteFilePath() == QFileInfo(folder).absoluteFilePath())
+        return QStringLiteral(
+                   "Die Projektdatei \"%1\" kann nicht im Fotoordner gespeichert werden, dort "
+                   "liegt unter ihrem Namen der Projektordner. Bitte wählen Sie einen anderen Ordner.")
+            .arg(file);
     const ProjectContent content = collect(app, app.ctx().ReportDateStamp);
     const Encoded encoded = encodeProject(content.lines, content.sections);
     if (encoded.failure)
