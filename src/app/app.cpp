@@ -216,6 +216,21 @@ QStringList App::programWideValues() const
     };
     dumpRecord("ConstructionFA", m_constructionFA);
     dumpRecord("ConstructionSF", m_constructionSF);
+    for (std::size_t i = 0; i < m_photos.size(); ++i)
+        out << QStringLiteral("FotoName%1=%2").arg(i + 1).arg(m_photos[i].FotoName);
+    // Named as the project file names the attached documents.
+    static const char *const groups[] = {"Kombi", "SF", "LFAII", "P", "AL"};
+    for (std::size_t g = 0; g < m_documents.Pruefprotokoll.size(); ++g) {
+        for (std::size_t r = 0; r < m_documents.Pruefprotokoll[g].size(); ++r)
+            out << QStringLiteral("Pruefprotokoll.%1%2=%3")
+                       .arg(QString::fromLatin1(groups[g]))
+                       .arg(r + 1)
+                       .arg(m_documents.Pruefprotokoll[g][r]);
+    }
+    for (std::size_t k = 0; k < m_documents.Zulaufleitung.size(); ++k)
+        out << QStringLiteral("Pruefprotokoll.Leitung%1=%2").arg(k + 1).arg(m_documents.Zulaufleitung[k]);
+    out << QStringLiteral("Pruefprotokoll.Kontext=%1").arg(m_documents.context)
+        << QStringLiteral("Entwaesserungsplan=") + m_documents.Entwaesserungsplan;
     return out;
 }
 

@@ -32,6 +32,7 @@
 #include "project/projectstate.h"
 #include "utilities/einstellungenform.h"
 #include "utilities/infoform.h"
+#include "utilities/onlineupdate.h"
 #include "utilities/transfererstellenform.h"
 #include "utilities/transferlesenform.h"
 
@@ -130,6 +131,23 @@ void TForm1::connectHandlers()
          {static_cast<core::Button *>(&sButton9), static_cast<core::Button *>(&Entwsserungsplan1)})
         b->onClick = opens(&App::entwasserungsplan);
     sButton10.onClick = opens(&App::waschmittel);
+    // The protocol entries run the tightness window's protocol buttons.
+    const std::pair<core::MenuItem *, void (TDichtheitForm::*)()> protocols[] = {
+        {&KompaktanlageodergemeinsamePrfung1, &TDichtheitForm::Button4Click},
+        {&Kompaktanlage3, &TDichtheitForm::Button4Click},
+        {&Schlammfang2, &TDichtheitForm::Button1Click},
+        {&Schlammfang8, &TDichtheitForm::Button1Click},
+        {&LFAKlasseII2, &TDichtheitForm::Button2Click},
+        {&LFAKlasseII5, &TDichtheitForm::Button2Click},
+        {&Zulaufleitungen1, &TDichtheitForm::Button5Click},
+        {&Zulaufleitungen3, &TDichtheitForm::Button5Click},
+        {&Probenahmeschacht3, &TDichtheitForm::Button6Click},
+        {&Probenahmeschacht7, &TDichtheitForm::Button6Click},
+        {&Ablaufleitungen1, &TDichtheitForm::Button7Click},
+        {&Ablaufleitungen3, &TDichtheitForm::Button7Click},
+    };
+    for (const auto &[item, handler] : protocols)
+        item->onClick = [this, handler] { (app().dichtheit().*handler)(); };
 
     AuftraggeberDatenbank1.onClick = opens(&App::auftraggeberSQL);
     ransferdiskerstellen1.onClick = [this] { ransferdiskerstellen1Click(); };
@@ -149,6 +167,8 @@ void TForm1::connectHandlers()
     Hilfe2.onClick = [this] { Hilfe2Click(); };
     Info1.onClick = opens(&App::info);
     Drucken1.onClick = [this] { Drucken1Click(); };
+    OnlinenachUpdatesuchen1.onClick = [this] { onlineupdate::checkOnDemand(app()); };
+    UpdateInstallieren1.onClick = [this] { onlineupdate::installLater(app()); };
     Druckereinrichten1.onClick = [this] { Druckereinrichten1Click(); };
     Betriebstagebucherzeugen1.onClick = [this] { Betriebstagebucherzeugen1Click(); };
     Laden1.onClick = [this] { project::Laden1Click(app()); };
@@ -169,7 +189,6 @@ void TForm1::connectHandlers()
         {&PDFExport4, "Bewertungshilfe"},
         {&MSWordExport3, "Massnahmenliste"},
         {&PDFExport5, "Massnahmenliste"},
-        {&OnlinenachUpdatesuchen1, "Online nach Update suchen"},
     };
     for (const auto &[item, command] : pending)
         item->onClick = [this, command] { notAvailableYet(QString::fromUtf8(command)); };

@@ -311,9 +311,11 @@ public:
         m_closeRequestObserver = std::move(observer);
     }
 
+    // Says that a command's result is not produced by this version, rather than doing nothing.
+    void notAvailableYet(const QString &command);
+
 private:
     void connectHandlers();
-    void notAvailableYet(const QString &command);
     bool m_closeRequested = false;
     std::function<void()> m_closeRequestObserver;
     int m_width = 0;

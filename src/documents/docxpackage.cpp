@@ -14,6 +14,8 @@ namespace documents {
 
 namespace {
 
+constexpr zip_uint32_t DeflateLevel = 6;
+
 constexpr const char *ContentTypesPart = "[Content_Types].xml";
 constexpr const char *ContentTypesNs = "http://schemas.openxmlformats.org/package/2006/content-types";
 constexpr const char *RelationshipsNs = "http://schemas.openxmlformats.org/package/2006/relationships";
@@ -128,7 +130,9 @@ QByteArray DocxPackage::toBytes() const
         zip_source_t *entry = zip_source_buffer(archive, data[i].data(), data[i].size(), 0);
         const zip_int64_t index = zip_file_add(archive, m_order[i].c_str(), entry, ZIP_FL_ENC_UTF_8);
         const bool isMedia = m_order[i].find("media/") != std::string::npos;
-        zip_set_file_compression(archive, zip_uint64_t(index), isMedia ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 0);
+        // Level 6 halves the time of level 9 for a few percent more bytes.
+        zip_set_file_compression(archive, zip_uint64_t(index), isMedia ? ZIP_CM_STORE : ZIP_CM_DEFLATE,
+                                 DeflateLevel);
     }
     zip_close(archive);
     QByteArray result;

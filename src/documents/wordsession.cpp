@@ -6,9 +6,10 @@
 namespace documents {
 
 WordSession::WordSession(core::Ui &ui, QString outputFolder, Clock clock)
-    : m_ui(ui), m_folder(std::move(outputFolder)), m_clock(std::move(clock))
-{
-}
+    : m_ui(ui)
+    , m_folder(std::move(outputFolder))
+    , m_clock(std::move(clock))
+{}
 
 WordSession::~WordSession()
 {
@@ -72,9 +73,15 @@ void WordSession::setCheckBox(const QString &field, bool checked)
     run([&](Document &d) { d.setCheckBox(field, checked); });
 }
 
-void WordSession::insertPicture(const QString &bookmark, const QString &file, std::optional<QSizeF> sizeMm)
+void WordSession::insertPicture(const QString &bookmark, const QString &file, std::optional<QSizeF> maxMm)
 {
-    run([&](Document &d) { d.insertPicture(bookmark, file, sizeMm); });
+    run([&](Document &d) { d.insertPicture(bookmark, file, maxMm); });
+}
+
+void WordSession::insertPicture(const QString &bookmark, const QByteArray &bytes, const QString &name,
+                                std::optional<QSizeF> maxMm)
+{
+    run([&](Document &d) { d.insertPicture(bookmark, bytes, name, maxMm); });
 }
 
 void WordSession::insertDocument(const QString &bookmark, const QString &file, bool newPage)
@@ -85,6 +92,11 @@ void WordSession::insertDocument(const QString &bookmark, const QString &file, b
 void WordSession::removeBookmarkRange(const QString &bookmark)
 {
     run([&](Document &d) { d.removeBookmarkRange(bookmark); });
+}
+
+void WordSession::setProperties(const QString &title, const QString &subject, const QString &author)
+{
+    run([&](Document &d) { d.setProperties(title, subject, author); });
 }
 
 QString WordSession::freeFileName(const QString &kind) const
@@ -118,10 +130,11 @@ QString WordSession::finish(const QString &kind)
     m_document.reset();
     end();
     if (!m_ui.openWithDefaultApplication(path))
-        m_ui.message(QStringLiteral("Das Dokument wurde gespeichert unter:\n%1\n\nEs ist kein Programm zum Öffnen von "
-                                    ".docx-Dateien eingerichtet.")
-                         .arg(QDir::toNativeSeparators(path)),
-                     {}, core::MessageKind::Information);
+        m_ui.message(
+            QStringLiteral("Das Dokument wurde gespeichert unter:\n%1\n\nEs ist kein Programm zum Öffnen von "
+                           ".docx-Dateien eingerichtet.")
+                .arg(QDir::toNativeSeparators(path)),
+            {}, core::MessageKind::Information);
     if (!m_errors.empty())
         m_ui.message(summarize(templatePath, m_errors), {}, core::MessageKind::Error);
     return path;

@@ -7,6 +7,7 @@
 #include "core/scriptedui.h"
 #include "documents/fill.h"
 #include "gui/formview.h"
+#include "gui/looks.h"
 #include "gui/mainwindow.h"
 #include "gui/qtui.h"
 #include "gui/views.h"
@@ -48,6 +49,8 @@ Projektdatei als erstes Argument wird am Ende des Starts geöffnet.
                               file [PFAD]               Antwort auf den nächsten Dateidialog
                               print FORMULAR.FELD       Zustand eines Feldes ausgeben
                               dump                      alle Felder und Programmwerte
+                              screenshot FORMULAR DATEI.png
+                                                        Fenster im jetzigen Zustand als PNG
   --fill VORLAGE WERTE ZIEL Formularfelder einer .docx-Vorlage füllen; je Zeile
                             Name=Text, Name=[x] / Name=[ ], Name=@Bild.jpg,
                             Name=<Dokument.docx oder -Name (Textmarke entfernen)
@@ -61,7 +64,30 @@ bool hasDisplay()
 void applyLooks(app::App &app)
 {
     app::TEinstellungenForm &prefs = app.einstellungen();
-    prefs.setStyleObserver([&prefs] { qApp->setStyleSheet(prefs.styleSheet()); });
+    prefs.setStyleObserver([&prefs] { applyLook(prefs.styleSheet()); });
+}
+
+// Draws the window of `form` as it is now into a PNG file; an error text, empty on success.
+QString drawWindow(app::App &app, core::Form &form, QSize size, const QString &target)
+{
+    QPixmap picture;
+    if (&form == &app.form1()) {
+        MainWindow window(app);
+        window.resize(size);
+        window.show();
+        QApplication::processEvents();
+        picture = window.grab();
+    } else {
+        FormDialog dialog(form);
+        dialog.adjustSize();
+        dialog.resize(dialog.sizeHint().expandedTo(QSize(480, 240)).boundedTo(size));
+        dialog.show();
+        QApplication::processEvents();
+        picture = dialog.grab();
+    }
+    if (!picture.save(target, "PNG"))
+        return QStringLiteral("Das Bild \"%1\" kann nicht gespeichert werden.").arg(target);
+    return {};
 }
 
 int runScript(const QString &path)
@@ -77,6 +103,9 @@ int runScript(const QString &path)
     QTextStream out(stdout);
     app::App app(ui);
     app::ScriptDriver driver(app, ui, out, err);
+    driver.screenshot = [&app](core::Form &form, const QString &target) {
+        return drawWindow(app, form, QSize(1366, 768), target);
+    };
     ui.echo = [&out](const QString &line) { out << line << Qt::endl; };
     app.form1().FormResize(1366);
     app.form1().shown();
@@ -96,23 +125,9 @@ int screenshot(const QString &className, const QString &target, QSize size)
         err << QStringLiteral("Unbekannte Formularklasse \"%1\".").arg(className) << Qt::endl;
         return 2;
     }
-    QPixmap picture;
-    if (form == &app.form1()) {
-        MainWindow window(app);
-        window.resize(size);
-        window.show();
-        QApplication::processEvents();
-        picture = window.grab();
-    } else {
-        FormDialog dialog(*form);
-        dialog.adjustSize();
-        dialog.resize(dialog.sizeHint().expandedTo(QSize(480, 240)).boundedTo(size));
-        dialog.show();
-        QApplication::processEvents();
-        picture = dialog.grab();
-    }
-    if (!picture.save(target, "PNG")) {
-        err << QStringLiteral("Das Bild \"%1\" kann nicht gespeichert werden.").arg(target) << Qt::endl;
+    const QString error = drawWindow(app, *form, size, target);
+    if (!error.isEmpty()) {
+        err << error << Qt::endl;
         return 1;
     }
     err << QStringLiteral("Bildschirmfoto gespeichert: %1").arg(target) << Qt::endl;
@@ -173,6 +188,8 @@ int runCommandLine(int argc, char **argv)
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("sepiro4040"));
     QApplication::setApplicationVersion(core::platform::programVersion());
+    // The same platform style everywhere; the looks only change its colours.
+    QApplication::setStyle(QStringLiteral("Fusion"));
     registerViews();
 
     if (option == u"--run-script")
