@@ -21,6 +21,7 @@
 #include "core/platform.h"
 #include "documents/builders/bemessungsblatt.h"
 #include "documents/builders/betriebstagebuch.h"
+#include "documents/builders/fotodokumentation.h"
 #include "documents/forms/berichtsvorlageform.h"
 #include "documents/forms/drucken.h"
 #include "documents/wordsession.h"
@@ -160,8 +161,8 @@ void TForm1::connectHandlers()
     SchlammfangDatenerfassen1.onClick = opens(&App::bautechnikSF);
     LFAKlasseIIDatenerfassen1.onClick = opens(&App::bautechnikFA);
     KompaktanlageDatenerfassen1.onClick = opens(&App::bautechnikFA);
-    AbscheiderDatenbank2.onClick = opens(&App::abscheiderDatenbank);
-    AbscheiderDatenbank1.onClick = opens(&App::abscheiderDatenbank);
+    AbscheiderDatenbank2.onClick = [this] { app().abscheiderDatenbank().showFromMenu(); };
+    AbscheiderDatenbank1.onClick = [this] { app().abscheiderDatenbank().showFromMenu(); };
     Programmeinstellungen1.onClick = opens(&App::einstellungen);
     Berichtsvorlagenbearbeiten1.onClick = opens(&App::berichtsVorlage);
     Hilfe2.onClick = [this] { Hilfe2Click(); };
@@ -174,11 +175,11 @@ void TForm1::connectHandlers()
     Laden1.onClick = [this] { project::Laden1Click(app()); };
     Neu1.onClick = [this] { project::Speichern1Click(app(), true); };
     Speichern1.onClick = [this] { project::Speichern1Click(app(), false); };
+    BilderBlatterstellen1.onClick = [this] { BilderBlatterstellen1Click(); };
 
     // Commands whose documents and project files are not produced by this version say so
     // rather than doing nothing.
     const std::pair<core::MenuItem *, const char *> pending[] = {
-        {&BilderBlatterstellen1, "Fotodokumentation erzeugen"},
         {&AbscheiderSkizzeerstellen1, "Abscheider Skizze erzeugen"},
         {&SchlammfangSkizzeerstellen1, "Schlammfang Skizze erzeugen"},
         {&MSWordExport1, "Bewertungshilfe"},
@@ -210,6 +211,12 @@ void TForm1::Betriebstagebucherzeugen1Click()
 {
     documents::WordSession session(ui(), builders::outputFolder());
     builders::Betriebstagebuch(app(), session);
+}
+
+void TForm1::BilderBlatterstellen1Click()
+{
+    documents::WordSession session(ui(), builders::outputFolder());
+    builders::Fotodokumentation(app(), session);
 }
 
 void TForm1::Drucken1Click()
@@ -324,34 +331,17 @@ void TForm1::StandorteditEnter()
 
 void TForm1::Button3Click()
 {
-    if (AuftraggeberFirmaEdit.text().isEmpty()) {
-        ui().message(QStringLiteral("Sie haben keinen Firmenname angegeben!"));
-        return;
-    }
-    ui().question(QStringLiteral("Soll der Auftraggeber der Datenbank hinzugefügt werden?"), {},
-                  core::Buttons::YesNo);
+    app().auftraggeberSQL().Datensatzerstellen();
 }
 
 void TForm1::Button4Click()
 {
-    if (BetreiberFirmaEdit.text().isEmpty()) {
-        ui().message(QStringLiteral("Sie haben keinen Firmenname angegeben!"));
-        return;
-    }
-    ui().question(QStringLiteral("Soll der Betreiber dem Auftraggeber hinzugefügt werden?"), {},
-                  core::Buttons::YesNo);
+    app().auftraggeberSQL().BetreiberDatensatzerstellen();
 }
 
 void TForm1::Button5Click()
 {
-    StandorteditEnter();
-    if (Standortedit.text().isEmpty()) {
-        ui().message(QStringLiteral("Sie haben keinen Standort angegeben!"));
-        return;
-    }
-    ui().question(
-        QStringLiteral("Soll der Anlagenstandort dem Auftraggeber bzw. dem Betreiber hinzugefügt werden?"),
-        {}, core::Buttons::YesNo);
+    app().auftraggeberSQL().StandortDAtensatzerstellen();
 }
 
 void TForm1::TechnischePruefungCheckBoxMouseDown()

@@ -300,6 +300,7 @@ public:
     void Druckereinrichten1Click();
     // The operating log, prepared from the project.
     void Betriebstagebucherzeugen1Click();
+    void BilderBlatterstellen1Click();
 
     // Status line of the quick overview: red for deficiencies, normal text colour otherwise.
     static void setStatus(core::Label &label, const QString &text, bool deficient);

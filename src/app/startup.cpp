@@ -10,6 +10,8 @@
 #include "documents/forms/berichtsvorlageform.h"
 #include "documents/forms/drucken.h"
 #include "documents/forms/templateinstallation.h"
+#include "masterdata/abscheiderdatenbankform.h"
+#include "masterdata/auftraggebersqlform.h"
 #include "project/autosave.h"
 #include "project/projectloader.h"
 #include "project/projectstate.h"
@@ -97,6 +99,10 @@ void TForm1::FormShow()
     const QString photoFolder = joinPath(documents, QStringLiteral("Veltrion/Sepyro-4040 Fotos"));
     makeFolder(photoFolder);
     ctx.PhotoFolder = photoFolder + u'/';
+    a.auftraggeberSQL().DatabaseFile = joinPath(documents, QStringLiteral("Veltrion/AuftraggeberFA.db"));
+    TAbscheiderDatenbankForm &catalogue = a.abscheiderDatenbank();
+    catalogue.DatabaseFile = joinPath(documents, QStringLiteral("Veltrion/AbscheiderFA.db"));
+    catalogue.PdfFolder = joinPath(documents, QStringLiteral("Veltrion/FAUnterlagen"));
 
     // 12-13. Settings folders; unsupported systems end here.
     if (osName == u"WinXP") {
@@ -238,16 +244,14 @@ void TForm1::FormShow()
 
     // 24. Product documents and the separator database; existing copies stay.
     std::error_code ec;
-    const QString productDocs = joinPath(documents, QStringLiteral("Veltrion/FAUnterlagen"));
-    if (!QFileInfo::exists(productDocs))
+    if (!QFileInfo::exists(catalogue.PdfFolder))
         std::filesystem::copy(
             joinPath(ctx.ProgramFolder, QStringLiteral("Anlagen/FAUnterlagen")).toStdString(),
-            productDocs.toStdString(), std::filesystem::copy_options::recursive, ec);
-    const QString database = joinPath(documents, QStringLiteral("Veltrion/AbscheiderFA.db"));
-    if (!QFileInfo::exists(database))
+            catalogue.PdfFolder.toStdString(), std::filesystem::copy_options::recursive, ec);
+    if (!QFileInfo::exists(catalogue.DatabaseFile))
         std::filesystem::copy_file(
             joinPath(ctx.ProgramFolder, QStringLiteral("Anlagen/AbscheiderFA.db")).toStdString(),
-            database.toStdString(), ec);
+            catalogue.DatabaseFile.toStdString(), ec);
 
     // 25. Template editor's file list.
     editor.JvFileListBox1.setItems(QDir(joinPath(ctx.TemplatesFolder, QStringLiteral("SkizzenFA")))

@@ -75,8 +75,9 @@ Header jpegHeader(const QByteArray &data)
         i += length;
         if (marker == 0xDA) {
             // Entropy-coded data never holds FF D9: a literal FF is followed by 00.
-            for (; i + 1 < n; ++i)
-                if (p[i] == 0xFF && p[i + 1] == 0xD9) {
+            for (const uchar *ff = p + i;
+                 (ff = static_cast<const uchar *>(std::memchr(ff, 0xFF, n - std::size_t(ff - p)))); ++ff)
+                if (std::size_t(ff - p) + 1 < n && ff[1] == 0xD9) {
                     header.complete = true;
                     return header;
                 }
@@ -181,7 +182,14 @@ PictureFile PictureFile::fit(const QByteArray &bytes, const QString &label, Size
     }
     reader.setAutoTransform(true);
     if (shrink) {
-        const double factor = targetWidth / pixels.width();
+        double factor = targetWidth / pixels.width();
+        // A JPEG decodes directly at a half, quarter or eighth of its size; where one of those
+        // is still about the target, it is taken as it is and the smoothing pass saved.
+        for (const double direct : {0.125, 0.25, 0.5})
+            if (format == "jpeg" && direct >= factor && direct <= factor * RescaleAbove) {
+                factor = direct;
+                break;
+            }
         reader.setScaledSize(QSize(std::max(1, int(std::lround(stored.width() * factor))),
                                    std::max(1, int(std::lround(stored.height() * factor)))));
     }

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -78,8 +79,9 @@ QGroupBox *makePanelBox(core::Panel &panel, QWidget *parent)
     observe(panel, box, [&panel, box] {
         box->setVisible(panel.visible());
         box->setEnabled(panel.enabled());
-        QPalette palette = box->parentWidget()->palette();
-        const QColor tint = stateBackground(panel, palette.color(QPalette::Window));
+        // Only the state colour is set; every other colour follows the chosen look.
+        QPalette palette;
+        const QColor tint = stateBackground(panel, box->parentWidget()->palette().color(QPalette::Window));
         if (tint.isValid())
             palette.setColor(QPalette::Window, tint);
         box->setPalette(palette);
@@ -102,21 +104,25 @@ constexpr int MissingColor = 255;
 
 // Brings a field the model has just marked as missing into view and gives it the
 // focus, so the inspector lands on it when the message about it is closed.
+void bringIntoView(QWidget *w)
+{
+    for (QWidget *p = w->parentWidget(); p; p = p->parentWidget()) {
+        if (auto *scroll = qobject_cast<QScrollArea *>(p)) {
+            scroll->ensureWidgetVisible(w);
+            break;
+        }
+    }
+    QWidget *target = w->focusProxy() ? w->focusProxy() : w;
+    if (target->focusPolicy() != Qt::NoFocus)
+        target->setFocus(Qt::OtherFocusReason);
+}
+
 void showMissing(QWidget *w)
 {
     QPointer<QWidget> guard(w);
     QTimer::singleShot(0, w, [guard] {
-        if (!guard || !guard->isVisible())
-            return;
-        for (QWidget *p = guard->parentWidget(); p; p = p->parentWidget()) {
-            if (auto *scroll = qobject_cast<QScrollArea *>(p)) {
-                scroll->ensureWidgetVisible(guard);
-                break;
-            }
-        }
-        QWidget *target = guard->focusProxy() ? guard->focusProxy() : guard.data();
-        if (target->focusPolicy() != Qt::NoFocus)
-            target->setFocus(Qt::OtherFocusReason);
+        if (guard && guard->isVisible())
+            bringIntoView(guard);
     });
 }
 
@@ -127,8 +133,10 @@ void paintCommon(QWidget *w, const core::Control &c, QPalette::ColorRole role = 
     w->setVisible(c.visible());
     w->setToolTip(c.hint());
     w->setToolTipDuration(HintMilliseconds);
-    QPalette palette = w->parentWidget() ? w->parentWidget()->palette() : QApplication::palette();
-    const QColor tint = stateBackground(c, palette.color(role));
+    // Only the state colour is set; every other colour follows the chosen look, also when it changes.
+    QPalette palette;
+    const QPalette &inherited = w->parentWidget() ? w->parentWidget()->palette() : QApplication::palette();
+    const QColor tint = stateBackground(c, inherited.color(role));
     if (tint.isValid()) {
         palette.setColor(role, tint);
         if (role == QPalette::Button)
@@ -165,6 +173,61 @@ public:
 
 private:
     core::TextField &m_field;
+};
+
+// A picture box: the picture scaled into the box with its aspect kept; a click runs the
+// control's click handler. Its size comes from the layout, not from the picture.
+class PictureLabel : public QLabel {
+public:
+    PictureLabel(core::Image &image, QWidget *parent)
+        : QLabel(parent)
+        , m_image(image)
+    {
+        setAlignment(Qt::AlignCenter);
+        setMinimumSize(160, 120);
+        setFrameShape(QFrame::StyledPanel);
+        if (image.onClick)
+            setCursor(Qt::PointingHandCursor);
+        observe<PictureLabel>(image, this, [](PictureLabel *l) { l->refresh(); });
+    }
+
+    QSize sizeHint() const override { return minimumSize(); }
+    QSize minimumSizeHint() const override { return minimumSize(); }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QLabel::resizeEvent(event);
+        refresh();
+    }
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        if (event->button() == Qt::LeftButton && m_image.onClick)
+            m_image.userClick();
+        else
+            QLabel::mousePressEvent(event);
+    }
+
+private:
+    void refresh()
+    {
+        if (m_image.image().isNull()) {
+            setPixmap({});
+            setText(m_image.onClick && !m_image.hint().isEmpty() ? m_image.hint()
+                                                                 : QStringLiteral("Kein Foto"));
+        } else {
+            const QSize box = contentsRect().size() * devicePixelRatioF();
+            QPixmap picture = QPixmap::fromImage(
+                m_image.image().scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+            picture.setDevicePixelRatio(devicePixelRatioF());
+            setPixmap(picture);
+        }
+        setVisible(m_image.visible());
+        setEnabled(m_image.enabled());
+        setToolTip(m_image.hint());
+    }
+
+    core::Image &m_image;
 };
 
 QLineEdit *makeLineEdit(core::TextField &field, QWidget *parent)
@@ -251,9 +314,13 @@ QWidget *makeChoice(core::ChoiceList &list, QWidget *parent)
         });
     }
     QPointer<QComboBox> guard(w);
+    // The model opens a list to ask for its missing answer: show it where the inspector can see it.
     list.setDropDownObserver([guard] {
-        if (guard)
-            guard->showPopup();
+        if (!guard)
+            return;
+        if (guard->isVisible())
+            bringIntoView(guard);
+        guard->showPopup();
     });
     observe<QComboBox>(list, w, [&list, updating](QComboBox *c) {
         *updating = true;
@@ -345,10 +412,10 @@ QWidget *makeWidget(core::Control &control, QWidget *parent)
             l->setText(label.caption());
             l->setVisible(label.visible());
             l->setEnabled(label.enabled());
-            QPalette palette = l->palette();
+            QPalette palette;
             const QColor color = delphiColor(label.color());
-            palette.setColor(QPalette::WindowText,
-                             color.isValid() ? color : QApplication::palette().color(QPalette::WindowText));
+            if (color.isValid())
+                palette.setColor(QPalette::WindowText, color);
             l->setPalette(palette);
         });
         return w;
@@ -396,22 +463,7 @@ QWidget *makeWidget(core::Control &control, QWidget *parent)
         });
         return w;
     }
-    case K::Image: {
-        auto &image = static_cast<core::Image &>(control);
-        auto *w = new QLabel(parent);
-        w->setAlignment(Qt::AlignCenter);
-        w->setMinimumSize(160, 120);
-        w->setFrameShape(QFrame::StyledPanel);
-        observe<QLabel>(image, w, [&image](QLabel *l) {
-            if (image.image().isNull())
-                l->setText(QStringLiteral("Kein Foto"));
-            else
-                l->setPixmap(QPixmap::fromImage(image.image())
-                                 .scaled(l->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-            l->setVisible(image.visible());
-        });
-        return w;
-    }
+    case K::Image: return new PictureLabel(static_cast<core::Image &>(control), parent);
     case K::Panel:
     case K::Page:
     case K::PageControl:

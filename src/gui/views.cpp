@@ -52,6 +52,9 @@ void registerWaschmittelView();
 void registerDichtheitView();
 void registerZustandView();
 void registerFreierTextView();
+void registerMasterdataViews();
+void registerBilderViews();
+void registerDocumentViews();
 
 void registerBemessungView();
 void registerBemessung2View();
@@ -78,6 +81,9 @@ void registerViews()
     registerDichtheitView();
     registerZustandView();
     registerFreierTextView();
+    registerMasterdataViews();
+    registerBilderViews();
+    registerDocumentViews();
     registerLayout(QStringLiteral("TAnlagenGepr"), anlagenGepr);
 }
 
