@@ -86,6 +86,7 @@ App::App(core::Ui &ui, StartOptions options)
     m_onlineUpdate = create<TOnlineUpdateForm>();
     m_auftraggeberSQL = create<TAuftraggeberSQLForm>();
     m_abscheiderDatenbank = create<TAbscheiderDatenbankForm>();
+    project::markSaved(*this);
 }
 
 App::~App() = default;

@@ -8,6 +8,7 @@
 #include "calc/solutionpath.h"
 #include "core/platform.h"
 #include "core/ui.h"
+#include "project/projectstate.h"
 
 #include <QStringList>
 
@@ -93,6 +94,9 @@ public:
     // The attached test protocols and the drainage plan.
     DocumentReferences &documents() { return m_documents; }
     const DocumentReferences &documents() const { return m_documents; }
+    // The current project file and what it held when last saved or opened.
+    project::ProjectState &projectState() { return m_projectState; }
+    const project::ProjectState &projectState() const { return m_projectState; }
 
     // All windows in creation order, and one by class name (nullptr if unknown).
     const std::vector<core::Form *> &forms() const { return m_forms; }
@@ -150,6 +154,7 @@ private:
     calc::SolutionPath m_solutionPath;
     PhotoSlots m_photos;
     DocumentReferences m_documents;
+    project::ProjectState m_projectState;
     std::vector<core::Form *> m_forms;
 
     std::unique_ptr<TForm1> m_form1;

@@ -28,6 +28,10 @@
 #include "documents/wordsession.h"
 #include "masterdata/abscheiderdatenbankform.h"
 #include "masterdata/auftraggebersqlform.h"
+#include "project/autosave.h"
+#include "project/projectloader.h"
+#include "project/projectsave.h"
+#include "project/projectstate.h"
 #include "utilities/einstellungenform.h"
 #include "utilities/infoform.h"
 #include "utilities/onlineupdate.h"
@@ -88,7 +92,13 @@ TForm1::TForm1(App &app)
 void TForm1::connectHandlers()
 {
     // The other windows are created after this one, so each command looks its window up when it runs.
-    const auto opens = [this](auto window) { return [this, window] { (app().*window)().showModal(); }; };
+    // Closing a window may have changed the project: the recovery copy follows.
+    const auto opens = [this](auto window) {
+        return [this, window] {
+            (app().*window)().showModal();
+            project::autosave(app());
+        };
+    };
 
     BetreiberBetriebComboBox.onChange = [this] { BetreiberBetriebComboBoxChange(); };
     Standortedit.onEnter = [this] { StandorteditEnter(); };
@@ -173,17 +183,10 @@ void TForm1::connectHandlers()
         item->onClick = [this] { MSWordExport2Click(); };
     for (core::MenuItem *item : {&PDFExport2, &PDFExport5})
         item->onClick = [this] { PDFExport2Click(); };
+    Laden1.onClick = [this] { project::Laden1Click(app()); };
+    Neu1.onClick = [this] { project::Speichern1Click(app(), true); };
+    Speichern1.onClick = [this] { project::Speichern1Click(app(), false); };
     BilderBlatterstellen1.onClick = [this] { BilderBlatterstellen1Click(); };
-
-    // Commands whose documents and project files are not produced by this version say so
-    // rather than doing nothing.
-    const std::pair<core::MenuItem *, const char *> pending[] = {
-        {&Laden1, "Projekt Öffnen"},
-        {&Neu1, "Projekt Speichern"},
-        {&Speichern1, "Projekt Speichern unter"},
-    };
-    for (const auto &[item, command] : pending)
-        item->onClick = [this, command] { notAvailableYet(QString::fromUtf8(command)); };
 }
 
 void TForm1::notAvailableYet(const QString &command)
@@ -264,9 +267,16 @@ bool TForm1::canClose()
 {
     if (app().ctx().CloseWithoutAsking)
         return true;
-    return ui().question(QStringLiteral("Wollen sie das Programm beenden?"),
-                         QStringLiteral("Haben Sie das Projekt gespeichert?"), core::Buttons::YesNo,
-                         core::MessageKind::Confirmation) == core::Answer::Yes;
+    // Unsaved changes get the save question instead of the plain one, so the user answers once.
+    const bool close =
+        project::isModified(app())
+            ? project::confirmDiscard(app())
+            : ui().question(QStringLiteral("Wollen sie das Programm beenden?"),
+                            QStringLiteral("Haben Sie das Projekt gespeichert?"), core::Buttons::YesNo,
+                            core::MessageKind::Confirmation) == core::Answer::Yes;
+    if (close)
+        project::removeRecovery(app());
+    return close;
 }
 
 void TForm1::Beenden1Click()

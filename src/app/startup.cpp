@@ -12,7 +12,9 @@
 #include "documents/forms/templateinstallation.h"
 #include "masterdata/abscheiderdatenbankform.h"
 #include "masterdata/auftraggebersqlform.h"
+#include "project/autosave.h"
 #include "project/projectloader.h"
+#include "project/projectstate.h"
 #include "utilities/einstellungenform.h"
 #include "utilities/infoform.h"
 #include "utilities/onlineupdate.h"
@@ -262,9 +264,14 @@ void TForm1::FormShow()
         prefs.showModal();
     }
 
+    // The project as start-up leaves it is the unchanged one; a recovery copy left by a
+    // program that did not end normally comes before a project named on the command line.
+    project::markSaved(a);
+    const bool recovered = project::offerRecovery(a);
+
     // 27. Project named on the command line.
     const QStringList &args = a.options().arguments;
-    if (!args.isEmpty() && QFileInfo(args.first()).isFile()) {
+    if (!recovered && !args.isEmpty() && QFileInfo(args.first()).isFile()) {
         ctx.OpenFromCommandLine = true;
         ctx.CommandLineFile = args.first();
         project::openProject(a);

@@ -47,12 +47,19 @@ bool IniFile::exists() const
 void IniFile::reload()
 {
     m_lines.clear();
+    if (m_path.isEmpty())
+        return;
     QFile file(m_path);
     if (!file.open(QIODevice::ReadOnly))
         return;
-    QString text = cp1252::decode(file.readAll());
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-    m_lines = text.split(u'\n');
+    setText(cp1252::decode(file.readAll()));
+}
+
+void IniFile::setText(const QString &text)
+{
+    QString normalised = text;
+    normalised.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    m_lines = normalised.split(u'\n');
     if (!m_lines.isEmpty() && m_lines.back().isEmpty())
         m_lines.removeLast();
 }

@@ -21,6 +21,8 @@ public:
 
     // Reads the file again; a missing or unreadable file reads as empty.
     void reload();
+    // Takes the lines from text instead of the file (a project file's sections).
+    void setText(const QString &text);
 
     QString value(const QString &section, const QString &key, const QString &defaultValue = {}) const;
     // A value that is not a whole number yields the default, as GetPrivateProfileInt does for a missing key.

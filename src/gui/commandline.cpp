@@ -11,6 +11,7 @@
 #include "gui/mainwindow.h"
 #include "gui/qtui.h"
 #include "gui/views.h"
+#include "project/autosave.h"
 #include "utilities/einstellungenform.h"
 
 #include <QApplication>
@@ -158,6 +159,9 @@ int runInteractive(const QStringList &arguments)
     ui.setMainWindow(&window);
     window.showMaximized();
     QTimer::singleShot(0, &window, [&app] { app.form1().shown(); });
+    QTimer autosave;
+    autosave.callOnTimeout([&app] { app::project::autosave(app); });
+    autosave.start(app::project::AutosaveIntervalMs);
     return QApplication::exec();
 }
 

@@ -1,7 +1,536 @@
 #include "project/projectloader.h"
 
+#include "app/app.h"
+#include "app/form1.h"
+#include "areas/abscheideranlageform.h"
+#include "areas/bilderform.h"
+#include "areas/dichtheitform.h"
+#include "areas/entwaesserungsplanform.h"
+#include "areas/faform.h"
+#include "areas/kombianlageform.h"
+#include "areas/ordnungspruefungform.h"
+#include "areas/pform.h"
+#include "areas/photos.h"
+#include "areas/sfform.h"
+#include "areas/wartungform.h"
+#include "areas/waschmittelform.h"
+#include "areas/zustandform.h"
+#include "calc/forms/bautechnerfassen.h"
+#include "calc/forms/bemessung2form.h"
+#include "calc/forms/bemessungform.h"
+#include "core/formats.h"
+#include "project/projectcontent.h"
+#include "project/projectsave.h"
+#include "project/projectstate.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 namespace app::project {
 
-void openProject(App &) {}
+namespace {
+
+// Larger files are no project files; refused before they are read.
+constexpr qint64 MaxProjectFileBytes = 16 * 1024 * 1024;
+
+QString str(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+// A name from the file that may be used inside the project folder: no folder part,
+// no "..", no drive letter.
+bool isBareName(const QString &name)
+{
+    return !name.contains(u'/') && !name.contains(u'\\') && !name.contains(u':') && name != u"." &&
+           name != u"..";
+}
+
+QByteArray readLimited(const QString &path, qint64 limit, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error =
+            QStringLiteral("Die Datei \"%1\" kann nicht geöffnet werden: %2").arg(path, file.errorString());
+        return {};
+    }
+    if (file.size() > limit) {
+        *error = QStringLiteral("Die Datei \"%1\" ist zu groß.").arg(path);
+        return {};
+    }
+    QByteArray bytes = file.readAll();
+    if (bytes.size() != file.size())
+        *error = QStringLiteral("Die Datei \"%1\" kann nicht vollständig gelesen werden.").arg(path);
+    return bytes;
+}
+
+// One loading run: the file's values and the steps that apply them in their order.
+class Loader {
+public:
+    Loader(App &app, const QString &file, const QString &folder, ProjectText text)
+        : m_app(app)
+        , m_file(file)
+        , m_folder(folder)
+        , m_text(std::move(text))
+    {
+        const auto table = controlLines();
+        for (const LineSpec &spec : table)
+            m_spec[spec.line] = &spec;
+    }
+
+    // The first line whose value does not convert, as the German message; empty when all do.
+    QString conversionError() const
+    {
+        for (const LineSpec &spec : controlLines()) {
+            const bool present = spec.line <= m_text.lines.size();
+            if (!present && !(isDeferred(spec.line) && spec.code == Code::D))
+                continue;
+            const QString value = present ? m_text.lines[spec.line - 1] : QString();
+            if (const auto expected = conversionProblem(spec.code, value)) {
+                return QStringLiteral(
+                           "Die Projektdatei \"%1\" kann nicht geöffnet werden: Zeile %2 enthält "
+                           "\"%3\", erwartet wird %4 (%5). Das geöffnete Projekt bleibt unverändert.")
+                    .arg(m_file)
+                    .arg(spec.line)
+                    .arg(value, *expected, fieldName(m_app, spec));
+            }
+        }
+        return {};
+    }
+
+    void run();
+
+    // Bitmaps of an older version, removed once the converted project is saved.
+    QStringList convertedBitmaps;
+
+private:
+    bool has(int line) const { return line <= m_text.lines.size(); }
+    QString line(int n) const { return has(n) ? m_text.lines[n - 1] : QString(); }
+    const core::IniFile &ini() const { return m_text.sections; }
+
+    // An immediate line: applied only when the file has it.
+    void immediate(int n)
+    {
+        if (has(n))
+            restore(controlOf(m_app, *m_spec[n]), m_spec[n]->code, line(n));
+    }
+    // A deferred line: a missing one counts as empty ("Fehlanzeige" in the header).
+    void deferred(int n)
+    {
+        QString value = line(n);
+        if (!has(n)) {
+            if ((n >= 1 && n <= 5) || (n >= 7 && n <= 12))
+                value = QStringLiteral("Fehlanzeige");
+            else if (n == 6)
+                value = QStringLiteral("fehlanzeige");
+            else if (m_spec[n]->code == Code::I)
+                value = QStringLiteral("-1");
+        }
+        restore(controlOf(m_app, *m_spec[n]), m_spec[n]->code, value);
+    }
+    void deferred(int first, int last)
+    {
+        for (int n = first; n <= last; ++n)
+            deferred(n);
+    }
+
+    QString documentPath(const QString &section, const QString &key);
+    void conditionLists();
+    void documentsAndSections();
+    void immediateLines();
+    void photos();
+    void deferredLines();
+    void confirmingHandlers();
+    void loadPhoto(int n, const QString &name);
+
+    App &m_app;
+    QString m_file;
+    QString m_folder;
+    ProjectText m_text;
+    const LineSpec *m_spec[LineCount + 1] = {};
+    QStringList m_ignoredNames;
+};
+
+QString Loader::documentPath(const QString &section, const QString &key)
+{
+    const QString name = ini().value(section, key);
+    if (name.isEmpty())
+        return {};
+    if (!isBareName(name)) {
+        m_ignoredNames << name;
+        return {};
+    }
+    return QDir(m_folder).filePath(name);
+}
+
+void Loader::conditionLists()
+{
+    TZustandForm &zustand = m_app.zustand();
+    for (const ListSection &ls : ConditionSections) {
+        const QString section = str(ls.section);
+        if (!ini().hasSection(section))
+            continue;
+        auto &list = static_cast<core::ChoiceList &>(*zustand.control(str(ls.list)));
+        list.clear();
+        const int items = ini().intValue(section, QStringLiteral("Items"), 0);
+        for (int i = 0; i < items; ++i)
+            list.addItem(decodeBreaks(ini().value(section, QStringLiteral("Item") + QString::number(i))));
+    }
+}
+
+void Loader::documentsAndSections()
+{
+    DocumentReferences &docs = m_app.documents();
+    const auto group = [&](const char *section, const char *prefix, auto &paths) {
+        if (!ini().hasSection(str(section)))
+            return;
+        for (std::size_t i = 0; i < paths.size(); ++i)
+            paths[i] = documentPath(str(section), str(prefix) + QString::number(i + 1));
+    };
+    group("PDFKompakt", "Kombi", docs.Pruefprotokoll[0]);
+    group("PDFEinzelbehalter", "SF", docs.Pruefprotokoll[1]);
+    group("PDFEinzelbehalter", "LFAII", docs.Pruefprotokoll[2]);
+    group("PDFZulaufleitung", "Leitung", docs.Zulaufleitung);
+    group("PDFProbenahme", "P", docs.Pruefprotokoll[3]);
+    group("PDFAblaufleitung", "AL", docs.Pruefprotokoll[4]);
+
+    const QString plan = QStringLiteral("Entwaesserungsplan");
+    if (!ini().hasSection(plan))
+        return;
+    m_app.entwasserungsplan().showPlan(documentPath(plan, QStringLiteral("Name")));
+
+    // Photos 10 to 20 and the meat-processing values came with the drainage plan section.
+    TBilderForm &bilder = m_app.bilder();
+    const QString fotos = QStringLiteral("Fotos");
+    if (ini().hasSection(fotos)) {
+        for (int n = 10; n <= 20; ++n) {
+            bilder.description(n).setText(
+                decodeBreaks(ini().value(fotos, QStringLiteral("Foto%1Beschreibung").arg(n))));
+        }
+    }
+    TBemessungForm &sizing = m_app.bemessung();
+    const QString meat = QStringLiteral("BemessungFleisch");
+    if (ini().hasSection(meat)) {
+        sizing.RadioGroup5.setIndex(ini().intValue(meat, QStringLiteral("SchlachtungJaNein"), 1));
+        sizing.ComboBox1.setIndex(ini().intValue(meat, QStringLiteral("Schlachttage"), 0));
+    }
+}
+
+void Loader::immediateLines()
+{
+    TOrdnungspruefungForm &ordnung = m_app.ordnungspruefung();
+    TWartungform &wartung = m_app.wartung();
+    TAbscheideranlageForm &anlage = m_app.abscheideranlage();
+    TDichtheitForm &dicht = m_app.dichtheit();
+    TBemessung2Form &bemessung2 = m_app.bemessung2();
+
+    for (int n = 1; n <= LineCount; ++n) {
+        if (isDeferred(n))
+            continue;
+        const Code code = codeOf(n);
+        if (code == Code::S) {
+            if (has(n))
+                m_app.ctx().ReportDateStamp = line(n);
+        } else if (code != Code::P && code != Code::L && code != Code::F) {
+            immediate(n);
+        }
+        switch (n) {
+        case 275: ordnung.RadioGroup1Click(); break;
+        case 285:
+            wartung.RadioGroup1Click();
+            wartung.RadioGroup2Click();
+            wartung.RadioGroup3Click();
+            wartung.RadioGroup4Click();
+            wartung.RadioGroup5Click();
+            break;
+        case 293:
+            anlage.LeitungsverlaufRadioGroupClick();
+            anlage.EntwaesserungssystemComboChange();
+            anlage.EntwaesserungsystemRadioClick();
+            anlage.RadioGroup1Click();
+            break;
+        case 313: dicht.AdvOfficeRadioGroup1Click(); break;
+        case 327: dicht.AdvOfficeRadioGroup7Click(); break;
+        case 342:
+            dicht.AdvOfficeRadioGroup11Click();
+            dicht.AdvOfficeRadioGroup9Change();
+            dicht.AdvOfficeRadioGroup10Click();
+            break;
+        case 347:
+            bemessung2.RadioGroup1Click();
+            bemessung2.RadioGroup2Click();
+            break;
+        default: break;
+        }
+    }
+}
+
+void Loader::loadPhoto(int n, const QString &name)
+{
+    TBilderForm &bilder = m_app.bilder();
+    const QDir folder(m_folder);
+    const QString full = folder.filePath(QStringLiteral("Full_") + name);
+    QString error;
+    if (name.endsWith(QStringLiteral(".jpg")) || name.endsWith(QStringLiteral(".JPG"))) {
+        if (!QFileInfo::exists(full))
+            return;
+        const QByteArray bytes = readLimited(full, photos::MaxFileBytes, &error);
+        if (error.isEmpty())
+            bilder.loadPhoto(n, bytes, full);
+    } else if (n <= 9 && name.endsWith(QStringLiteral(".bmp"), Qt::CaseInsensitive)) {
+        // A photo of an older version: converted to the JPEG files of this one.
+        core::Ui &ui = m_app.ui();
+        const QString bitmap = folder.filePath(name);
+        ui.progressShow(QStringLiteral("Projekt wird geöffnet..."),
+                        QStringLiteral("Fotos BMP werden importiert"), 100);
+        const QByteArray bytes = readLimited(bitmap, photos::MaxFileBytes, &error);
+        if (!error.isEmpty() || !bilder.loadPhoto(n, bytes, bitmap))
+            return;
+        ui.progressShow(QStringLiteral("Projekt wird geöffnet..."),
+                        QStringLiteral("Fotos werden zu JPG konvertiert"), 100);
+        m_app.ctx().ConversionPending = true;
+        // The next save writes the JPEG files; the bitmap goes only once they exist.
+        convertedBitmaps << bitmap;
+    }
+    if (!error.isEmpty())
+        m_app.ui().message(error, {}, core::MessageKind::Warning);
+}
+
+void Loader::photos()
+{
+    m_app.ui().progressShow(QStringLiteral("Projekt wird geöffnet..."),
+                            QStringLiteral("Fotos werden importiert"), 100);
+    TForm1 &main = m_app.form1();
+    for (int n = 1; n <= 9; ++n) {
+        const QString name = line(FirstPhotoLine + n - 1);
+        if (!has(FirstPhotoLine + n - 1) || name.isEmpty())
+            continue;
+        if (!isBareName(name)) {
+            m_ignoredNames << name;
+            continue;
+        }
+        if (n == 1) {
+            main.BilderBlatterstellen1.setEnabled(true);
+            m_app.bilder().sButton1.setEnabled(true);
+        }
+        loadPhoto(n, name);
+    }
+    const QString fotos = QStringLiteral("Fotos");
+    if (!ini().hasSection(QStringLiteral("Entwaesserungsplan")) || !ini().hasSection(fotos))
+        return;
+    for (int n = 10; n <= 20; ++n) {
+        const QString name = ini().value(fotos, QStringLiteral("Foto%1Name").arg(n));
+        if (name.isEmpty())
+            continue;
+        if (!isBareName(name))
+            m_ignoredNames << name;
+        else
+            loadPhoto(n, name);
+    }
+}
+
+void Loader::deferredLines()
+{
+    m_app.ui().progressShow(QStringLiteral("Projekt wird geöffnet..."),
+                            QStringLiteral("Daten werden übertragen"), 100);
+    TForm1 &main = m_app.form1();
+    deferred(1, 13);
+    main.BetreiberBetriebComboBoxChange();
+
+    TOrdnungspruefungForm &ordnung = m_app.ordnungspruefung();
+    deferred(14, 21);
+    // Each presetting handler runs before the answers it presets are restored.
+    deferred(28);
+    ordnung.BetriebstagebuchRadioGroupClick();
+    deferred(23);
+    immediate(24);
+    deferred(25);
+    immediate(26);
+    deferred(27);
+    ordnung.WasserrechtlicheGenehmigungRadioGroupClick();
+    ordnung.ZustimmungdesBetreibersRadioGroupClick();
+    ordnung.EntwaesserungsplanRadioGroupClick();
+    ordnung.DibtRadioGroupClick();
+    ordnung.BedienungsanleitungRadioGroupClick();
+
+    TWaschmittelForm &wasch = m_app.waschmittel();
+    deferred(29);
+    wasch.WaschmittelRadioGroupClick();
+    deferred(31);
+    wasch.EnzymeRadioGroupClick();
+    deferred(30);
+    wasch.BeeintraechtigungRadioGroupClick();
+    deferred(32);
+    wasch.GrobstoffeRadioGroupClick();
+    deferred(33);
+    wasch.EinleitungRadioGroupClick();
+
+    TAbscheideranlageForm &anlage = m_app.abscheideranlage();
+    deferred(34);
+    anlage.AnordnungRadioGroupClick();
+    deferred(35);
+    anlage.KombianlageRadioGroupClick();
+    deferred(36);
+    anlage.SchlammfangRadioGroupClick();
+    deferred(37);
+    anlage.AbscheiderRadioGroupClick();
+    deferred(38);
+    anlage.ProbenahmeRadioGroupClick();
+
+    deferred(40, 47);
+    deferred(58, 65);
+    deferred(76, 82);
+    deferred(93, 95);
+    deferred(97, 104);
+    m_app.bemessung().AnwendungsfalleditChange();
+    if (m_app.p().ProbenahmeArtRadioGroup.index() >= 0)
+        m_app.p().ProbenahmeArtRadioGroupClick();
+
+    TWartungform &wartung = m_app.wartung();
+    deferred(105, 111);
+    wartung.WartungRadioGroupClick();
+    deferred(112);
+    wartung.SachkundeRadioGroupClick();
+    deferred(113);
+    wartung.EntsorgungRadioGroupClick();
+    deferred(114, 115);
+    wartung.EntsorgungsTurnusRadioGroupClick();
+    immediate(283);
+    wartung.RadioGroup4Click();
+    deferred(116);
+    wartung.EntsorgungsnachweisRadioGroupClick();
+
+    deferred(157, 171);
+    deferred(190, 242);
+    deferred(243, 251);
+}
+
+void Loader::confirmingHandlers()
+{
+    m_app.ordnungspruefung().OKButtonClick();
+    m_app.waschmittel().OKButtonClick();
+    m_app.wartung().OKButtonClick();
+    m_app.abscheideranlage().OKButtonClick();
+    if (m_app.abscheideranlage().AnordnungRadioGroup.index() != 0) {
+        m_app.kombianlage().OKButtonClick();
+    } else {
+        m_app.sf().OKButtonClick();
+        m_app.fa().OKButtonClick();
+    }
+    m_app.zustand().OKButtonClick();
+    m_app.bilder().Button2Click();
+    m_app.bautechnErfassen().Button1Click();
+    TBemessungForm &sizing = m_app.bemessung();
+    switch (sizing.PageControl1.index()) {
+    case 0: sizing.Button1Click(); break;
+    case 1: sizing.Button3Click(); break;
+    case 2: sizing.Button9Click(); break;
+    default: break;
+    }
+    m_app.bemessung2().OKButtonClick();
+    m_app.dichtheit().OKButtonClick();
+    m_app.entwasserungsplan().AbbrechenButtonClick();
+}
+
+void Loader::run()
+{
+    core::Ui &ui = m_app.ui();
+    ui.progressShow(QStringLiteral("Projekt wird geöffnet..."), QStringLiteral("Daten werden geladen"), 100);
+    conditionLists();
+    documentsAndSections();
+    immediateLines();
+    photos();
+    deferredLines();
+    confirmingHandlers();
+    if (!m_ignoredNames.isEmpty()) {
+        ui.message(QStringLiteral("Diese Namen in der Projektdatei zeigen aus dem Projektordner hinaus und "
+                                  "wurden nicht verwendet:\n") +
+                       m_ignoredNames.join(u'\n'),
+                   {}, core::MessageKind::Warning);
+    }
+}
+
+} // namespace
+
+namespace {
+
+bool load(App &app, const QString &file, const QString &folder, QStringList *convertedBitmaps)
+{
+    core::Ui &ui = app.ui();
+    QString error;
+    const QByteArray bytes = readLimited(file, MaxProjectFileBytes, &error);
+    if (!error.isEmpty()) {
+        ui.message(error, QStringLiteral("Projekt öffnen"), core::MessageKind::Error);
+        return false;
+    }
+    Loader loader(app, file, folder, decodeProject(bytes));
+    if (const QString problem = loader.conversionError(); !problem.isEmpty()) {
+        ui.message(problem, QStringLiteral("Projekt öffnen"), core::MessageKind::Error);
+        return false;
+    }
+
+    AppContext &ctx = app.ctx();
+    ctx.LoadingProject = true;
+    {
+        core::WaitCursor wait(ui);
+        try {
+            loader.run();
+        } catch (const core::ConversionError &e) {
+            ui.message(e.message(), {}, core::MessageKind::Error);
+        }
+    }
+    ctx.LoadingProject = false;
+    ui.progressHide();
+    *convertedBitmaps = loader.convertedBitmaps;
+    return true;
+}
+
+} // namespace
+
+bool loadProject(App &app, const QString &file, const QString &folder)
+{
+    QStringList bitmaps;
+    return load(app, file, folder, &bitmaps);
+}
+
+void Laden1Click(App &app)
+{
+    AppContext &ctx = app.ctx();
+    TForm1 &main = app.form1();
+    QString file;
+    if (ctx.OpenFromCommandLine) {
+        file = ctx.CommandLineFile;
+    } else {
+        if (!confirmDiscard(app))
+            return;
+        file = app.ui().openFileName(main.OpenDialog1.title, main.OpenDialog1.filter,
+                                     QFileInfo(app.projectState().path).path());
+        if (file.isEmpty())
+            return;
+    }
+    ctx.OpenFromCommandLine = false;
+
+    const QString fileName = QFileInfo(file).fileName();
+    QStringList bitmaps;
+    if (!load(app, file, projectFolder(app, fileName), &bitmaps))
+        return;
+    ctx.ProjectFileName = fileName;
+    app.projectState().path = QFileInfo(file).absoluteFilePath();
+    main.setCaption(TForm1::mainCaption() + QStringLiteral(" - ") + fileName);
+    markSaved(app);
+    // The bitmaps of an older version go only once their JPEG files are saved.
+    if (ctx.ConversionPending && Speichern1Click(app, true)) {
+        for (const QString &bitmap : bitmaps)
+            QFile::remove(bitmap);
+    }
+    main.Neu1.setEnabled(true);
+    ctx.ConversionPending = false;
+}
+
+void openProject(App &app)
+{
+    Laden1Click(app);
+}
 
 } // namespace app::project

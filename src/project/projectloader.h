@@ -1,12 +1,22 @@
 #pragma once
 
+#include <QString>
+
 namespace app {
 class App;
 namespace project {
 
-// Opens the project named by the command line (OpenFromCommandLine) or asks for one.
-// Project files are not read yet in this version: the call returns without change.
+// "Projekt Öffnen...": the project named by the command line (OpenFromCommandLine) or
+// chosen in the open dialog. Unsaved changes are offered for saving first.
+void Laden1Click(App &app);
+
+// Start-up: the project named on the command line.
 void openProject(App &app);
+
+// Reads `file` with its photos and documents from `folder` into every window and
+// re-runs the windows' handlers. A file that does not convert changes nothing and
+// gives a German message naming the line; false then.
+bool loadProject(App &app, const QString &file, const QString &folder);
 
 } // namespace project
 } // namespace app

@@ -65,11 +65,19 @@ TEST_F(MainWindow, RemarksTakeTwoHundredFiftyCharactersAndNoLineBreak)
 
 TEST_F(MainWindow, ClosingQuestionAnsweredNoKeepsTheProgram)
 {
-    f.AuftraggeberFirmaEdit.setText(QStringLiteral("Mensa GmbH"));
     ui.answers.push_back(core::Answer::No);
     f.Beenden1.userClick();
     EXPECT_EQ(ui.log(), QStringList{QStringLiteral("question: Wollen sie das Programm beenden? -> No")});
     EXPECT_EQ(ui.lastCaption(), QStringLiteral("Haben Sie das Projekt gespeichert?"));
+    EXPECT_FALSE(f.closeRequested());
+}
+
+TEST_F(MainWindow, ClosingAChangedProjectAsksToSaveAndAbbrechenKeepsIt)
+{
+    f.AuftraggeberFirmaEdit.setText(QStringLiteral("Mensa GmbH"));
+    ui.answers.push_back(core::Answer::Cancel);
+    f.Beenden1.userClick();
+    EXPECT_EQ(ui.log(), QStringList{QStringLiteral("question: Änderungen am Projekt speichern? -> Cancel")});
     EXPECT_FALSE(f.closeRequested());
     EXPECT_EQ(f.AuftraggeberFirmaEdit.text(), QStringLiteral("Mensa GmbH"));
 }

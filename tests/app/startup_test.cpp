@@ -137,7 +137,9 @@ TEST(Startup, CommandLineFileIsRememberedOnlyWhenItExists)
     StartEnv env;
     const QString project = env.path(QStringLiteral("p.fai"));
     env.write(project, "x");
-    EXPECT_TRUE(env.start({{project}}).ctx().OpenFromCommandLine);
+    // The loader took it: a file that is no project says so and changes nothing.
+    EXPECT_EQ(env.start({{project}}).ctx().CommandLineFile, project);
+    EXPECT_TRUE(env.ui.messages().last().contains(project));
 
     StartEnv other;
     App &app = other.start({{QStringLiteral("/gibt/es/nicht.fai")}});

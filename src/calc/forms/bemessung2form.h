@@ -21,8 +21,7 @@ public:
     void OKButtonClick();
     // No close button: OK is the only way out.
     bool canClose() override { return false; }
-
-private:
+    // Assess the two choices; the project loader re-runs them.
     void RadioGroup1Click();
     void RadioGroup2Click();
 };

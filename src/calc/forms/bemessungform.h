@@ -132,6 +132,8 @@ public:
     // Close without assessing: Button5Click serves Button5 and Button7.
     void Button5Click() { close(); }
     void Button6Click() { close(); }
+    // Gives the main window's kind of business this window's item; the project loader re-runs it.
+    void AnwendungsfalleditChange();
 
 private:
     static QStringList stunden();
@@ -143,7 +145,6 @@ private:
     void MpEditChange();
     void VkEditChange();
     void mkeditChange();
-    void AnwendungsfalleditChange();
     // Disables the other field of a quantity pair once this one holds a positive amount.
     static void sperreGegenfeld(int wert, core::TextField &gegenfeld, core::Label &gegenLabel);
     // Applies a calculation's outcome; a missing input leaves labels and state as they were.

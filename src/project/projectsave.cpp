@@ -1,0 +1,244 @@
+#include "project/projectsave.h"
+
+#include "app/app.h"
+#include "app/form1.h"
+#include "areas/bilderform.h"
+#include "areas/photos.h"
+#include "core/formats.h"
+#include "core/textfile.h"
+#include "project/autosave.h"
+#include "project/projectcontent.h"
+#include "project/projectstate.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageWriter>
+
+namespace app::project {
+
+namespace {
+
+constexpr int ProgressMaximum = 130;
+// The print copies are encoded once per change of their photo, at this quality.
+constexpr int PrintQuality = 90;
+
+QString fileContentsError(const QString &path)
+{
+    return QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.").arg(path);
+}
+
+// True when `path` holds exactly `bytes`, so the file need not be written again.
+bool holds(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (file.size() != bytes.size() || !file.open(QIODevice::ReadOnly))
+        return false;
+    return file.readAll() == bytes;
+}
+
+QByteArray encodeJpeg(const QImage &image)
+{
+    QByteArray out;
+    QBuffer buffer(&out);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(PrintQuality);
+    return writer.write(image) ? out : QByteArray();
+}
+
+QString writePhotos(App &app, const QString &folder, WriteMode mode)
+{
+    core::Ui &ui = app.ui();
+    for (int n = 1; n <= PhotoSlotCount; ++n) {
+        const PhotoSlot &slot = app.photos()[static_cast<std::size_t>(n - 1)];
+        if (slot.isFilled()) {
+            const QByteArray full = photos::jpegBytes(slot);
+            const QString fullPath = QDir(folder).filePath(QStringLiteral("Full_") + slot.FotoName);
+            const QString printPath = QDir(folder).filePath(QStringLiteral("Print_") + slot.FotoName);
+            if (full.isEmpty())
+                return QStringLiteral("Foto %1 kann nicht als JPEG gespeichert werden.").arg(n);
+            const bool unchanged = holds(fullPath, full);
+            if (!unchanged) {
+                const core::WriteResult written = core::writeFileAtomically(fullPath, full);
+                if (!written.ok)
+                    return written.error;
+            }
+            if (mode == WriteMode::Save && (!unchanged || !QFileInfo::exists(printPath))) {
+                const QByteArray print = encodeJpeg(photos::printCopy(slot));
+                if (print.isEmpty())
+                    return QStringLiteral("Die Druckkopie von Foto %1 kann nicht erzeugt werden.").arg(n);
+                const core::WriteResult written = core::writeFileAtomically(printPath, print);
+                if (!written.ok)
+                    return written.error;
+            }
+            // A photo that was no JPEG is kept as the JPEG just written, so it is encoded only once.
+            if (slot.format != "jpeg")
+                app.bilder().loadPhoto(n, full, slot.FotoName);
+        }
+        if (mode == WriteMode::Save)
+            ui.progressSet(n);
+    }
+    return {};
+}
+
+// Every attached document's path, in the order they are copied.
+std::vector<QString *> documentPaths(DocumentReferences &docs)
+{
+    std::vector<QString *> paths;
+    for (int group : {0, 1, 2}) {
+        for (QString &p : docs.Pruefprotokoll[static_cast<std::size_t>(group)])
+            paths.push_back(&p);
+    }
+    for (QString &p : docs.Zulaufleitung)
+        paths.push_back(&p);
+    for (int group : {3, 4}) {
+        for (QString &p : docs.Pruefprotokoll[static_cast<std::size_t>(group)])
+            paths.push_back(&p);
+    }
+    paths.push_back(&docs.Entwaesserungsplan);
+    return paths;
+}
+
+QString copyDocuments(App &app, const QString &folder, WriteMode mode)
+{
+    const QString target = QFileInfo(folder).absoluteFilePath();
+    for (QString *path : documentPaths(app.documents())) {
+        if (path->isEmpty())
+            continue;
+        const QFileInfo source(*path);
+        const QString copy = QDir(target).filePath(source.fileName());
+        if (source.absolutePath() != target) {
+            QFile in(*path);
+            if (!in.open(QIODevice::ReadOnly))
+                return QStringLiteral("Das angehängte Dokument \"%1\" kann nicht gelesen werden.").arg(*path);
+            const QByteArray bytes = in.readAll();
+            if (bytes.size() != in.size())
+                return fileContentsError(*path);
+            const core::WriteResult written = core::writeFileAtomically(copy, bytes);
+            if (!written.ok)
+                return written.error;
+        }
+        if (mode == WriteMode::Save)
+            *path = copy;
+    }
+    return {};
+}
+
+QString encodingError(const App &app, const ProjectContent &content, const EncodeFailure &failure)
+{
+    QString field;
+    if (failure.line > 0) {
+        for (const LineSpec &spec : controlLines()) {
+            if (spec.line == failure.line)
+                field = fieldName(app, spec);
+        }
+    } else {
+        const SectionEntry &e = content.sections[static_cast<std::size_t>(failure.entry)];
+        field = QStringLiteral("%1 (%2)").arg(e.value, e.key);
+    }
+    return QStringLiteral("Das Zeichen \"%1\" in %2 kann in der Projektdatei nicht gespeichert werden. "
+                          "Bitte ersetzen Sie es; es wurde nichts gespeichert.")
+        .arg(failure.character, field);
+}
+
+// The file name proposed by "Speichern unter": company, location and inspection date.
+QString proposedName(TForm1 &main)
+{
+    for (core::TextField *field : {&main.AuftraggeberFirmaEdit, &main.Standortedit}) {
+        QString text = field->text();
+        text.replace(u'/', u'-').replace(u'\\', u'-');
+        field->setText(text);
+    }
+    return main.AuftraggeberFirmaEdit.text() + u'-' + main.Standortedit.text() + u'-' +
+           core::formatDate(main.DatumEdit.date());
+}
+
+} // namespace
+
+QString projectFolder(const App &app, const QString &fileName)
+{
+    return app.ctx().PhotoFolder + fileName;
+}
+
+QString writeProject(App &app, const QString &file, const QString &folder, WriteMode mode)
+{
+    // The project folder has the file's own name, so the file cannot live in the photo folder.
+    if (QFileInfo(file).absoluteFilePath() == QFileInfo(folder).absoluteFilePath())
+        return QStringLiteral(
+                   "Die Projektdatei \"%1\" kann nicht im Fotoordner gespeichert werden, dort "
+                   "liegt unter ihrem Namen der Projektordner. Bitte wählen Sie einen anderen Ordner.")
+            .arg(file);
+    const ProjectContent content = collect(app, app.ctx().ReportDateStamp);
+    const Encoded encoded = encodeProject(content.lines, content.sections);
+    if (encoded.failure)
+        return encodingError(app, content, *encoded.failure);
+    if (!QDir().mkpath(folder))
+        return QStringLiteral("Der Projektordner \"%1\" kann nicht angelegt werden.").arg(folder);
+    if (const QString error = writePhotos(app, folder, mode); !error.isEmpty())
+        return error;
+    if (mode == WriteMode::Save)
+        app.ui().progressShow(QStringLiteral("Projekt speichern"), QStringLiteral("Daten werden gespeichert"),
+                              ProgressMaximum);
+    if (const QString error = copyDocuments(app, folder, mode); !error.isEmpty())
+        return error;
+    const core::WriteResult written = core::writeFileAtomically(file, encoded.bytes);
+    return written.ok ? QString() : written.error;
+}
+
+bool confirmDiscard(App &app)
+{
+    if (!isModified(app))
+        return true;
+    switch (app.ui().question(QStringLiteral("Änderungen am Projekt speichern?"), TForm1::mainCaption(),
+                              core::Buttons::YesNoCancel)) {
+    case core::Answer::Yes: return Speichern1Click(app, !app.projectState().path.isEmpty());
+    case core::Answer::No: return true;
+    default: return false;
+    }
+}
+
+bool Speichern1Click(App &app, bool toCurrentFile)
+{
+    AppContext &ctx = app.ctx();
+    TForm1 &main = app.form1();
+    core::Ui &ui = app.ui();
+    ctx.ReportDateStamp = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+
+    QString target = app.projectState().path;
+    if (!(toCurrentFile || ctx.ConversionPending) || target.isEmpty()) {
+        const QString proposal = proposedName(main);
+        const QString folder = target.isEmpty() ? proposal : QFileInfo(target).dir().filePath(proposal);
+        target = ui.saveFileName(main.SaveDialog1.title, main.SaveDialog1.filter, folder,
+                                 main.SaveDialog1.confirmOverwrite);
+        if (target.isEmpty())
+            return false;
+        if (!target.endsWith(QStringLiteral(".fai")))
+            target += QStringLiteral(".fai");
+    }
+    const QString fileName = QFileInfo(target).fileName();
+
+    core::WaitCursor wait(ui);
+    ui.progressShow(ctx.ConversionPending ? QStringLiteral("Projekt-Konvertierung auf Vers. 2.1")
+                                          : QStringLiteral("Projekt speichern"),
+                    QStringLiteral("Fotos werden gespeichert"), ProgressMaximum);
+    const QString error = writeProject(app, target, projectFolder(app, fileName), WriteMode::Save);
+    ui.progressHide();
+    if (!error.isEmpty()) {
+        ui.message(error, QStringLiteral("Projekt speichern"), core::MessageKind::Error);
+        return false;
+    }
+    ctx.ProjectFileName = fileName;
+    app.projectState().path = QFileInfo(target).absoluteFilePath();
+    if (app.photos()[0].isFilled()) {
+        main.BilderBlatterstellen1.setEnabled(true);
+        app.bilder().sButton1.setEnabled(true);
+    }
+    main.setCaption(TForm1::mainCaption() + QStringLiteral(" - ") + fileName);
+    markSaved(app);
+    removeRecovery(app);
+    return true;
+}
+
+} // namespace app::project
