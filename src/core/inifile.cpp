@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace core {
 
 namespace {
@@ -46,15 +48,25 @@ bool IniFile::exists() const
 
 void IniFile::reload()
 {
+    // Settings files hold a few kilobytes; anything near this size is not one of ours.
+    constexpr qint64 MaxSize = 16 * 1024 * 1024;
     m_lines.clear();
+    m_usable = false;
     QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxSize)
         return;
-    QString text = cp1252::decode(file.readAll());
+    parse(file.read(MaxSize));
+}
+
+void IniFile::parse(const QByteArray &bytes)
+{
+    QString text = cp1252::decode(bytes);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
     m_lines = text.split(u'\n');
     if (!m_lines.isEmpty() && m_lines.back().isEmpty())
         m_lines.removeLast();
+    m_usable = std::any_of(m_lines.cbegin(), m_lines.cend(),
+                           [](const QString &line) { return isSectionHeader(line); });
 }
 
 int IniFile::sectionLine(const QString &section) const
