@@ -150,9 +150,14 @@ long long Document::textWidthEmu(pugi::xml_node paragraph)
         sectPr = is(n, "w:sectPr") ? n : n.child("w:pPr").child("w:sectPr");
     if (!sectPr)
         sectPr = m_package.xml(m_main).child("w:document").child("w:body").child("w:sectPr");
-    const long long page = sectPr.child("w:pgSz").attribute("w:w").as_llong(11906);
-    const long long left = sectPr.child("w:pgMar").attribute("w:left").as_llong(1417);
-    const long long right = sectPr.child("w:pgMar").attribute("w:right").as_llong(1417);
+    // Word's own limit for a page side; larger values are damaged input and must not overflow.
+    static constexpr long long MaxTwips = 31680;
+    const auto twips = [](pugi::xml_attribute a, long long fallback) {
+        return std::clamp(a.as_llong(fallback), 0LL, MaxTwips);
+    };
+    const long long page = twips(sectPr.child("w:pgSz").attribute("w:w"), 11906);
+    const long long left = twips(sectPr.child("w:pgMar").attribute("w:left"), 1417);
+    const long long right = twips(sectPr.child("w:pgMar").attribute("w:right"), 1417);
     return std::max(1LL, page - left - right) * Picture::EmuPerTwip;
 }
 
@@ -196,8 +201,35 @@ void Document::insertDocument(const QString &name, const QString &file, bool new
     DocxPackage source = DocxPackage::load(file);
     DocumentMerge merge(m_package, at.part, source);
     m_nextDocPrId = merge.insertAfter(at.mark.start(), m_nextDocPrId, newPage);
+    mirrorIntoFallback(at.mark.start());
     m_fieldsIndexed = false;
     m_bookmarksIndexed = false;
+}
+
+// Word saves a text box twice: as a drawing in mc:Choice and as VML in mc:Fallback.
+// Readers that show the fallback must show the inserted content too, so the
+// fallback's box gets a copy of the box that was filled.
+void Document::mirrorIntoFallback(pugi::xml_node inserted)
+{
+    pugi::xml_node box, choice;
+    for (pugi::xml_node n = inserted; n && !choice; n = n.parent()) {
+        if (!box && is(n, "w:txbxContent"))
+            box = n;
+        if (box && is(n, "mc:Choice"))
+            choice = n;
+    }
+    if (!choice)
+        return;
+    const auto boxes = wml::elementsInOrder(choice, {"w:txbxContent"});
+    const auto mirrors = wml::elementsInOrder(choice.parent().child("mc:Fallback"), {"w:txbxContent"});
+    const auto index = std::size_t(std::find(boxes.begin(), boxes.end(), box) - boxes.begin());
+    if (boxes.size() != mirrors.size() || index >= mirrors.size())
+        return;
+    pugi::xml_node mirror = mirrors[index];
+    while (pugi::xml_node child = mirror.first_child())
+        mirror.remove_child(child);
+    for (pugi::xml_node child : box.children())
+        mirror.append_copy(child);
 }
 
 void Document::removeBookmarkRange(const QString &name)

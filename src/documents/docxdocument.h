@@ -57,6 +57,7 @@ private:
     std::vector<FormField> &fields(const QString &name);
     Located bookmark(const QString &name);
     long long textWidthEmu(pugi::xml_node paragraph);
+    void mirrorIntoFallback(pugi::xml_node inserted);
 
     DocxPackage m_package;
     std::string m_main;

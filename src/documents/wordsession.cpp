@@ -6,9 +6,10 @@
 namespace documents {
 
 WordSession::WordSession(core::Ui &ui, QString outputFolder, Clock clock)
-    : m_ui(ui), m_folder(std::move(outputFolder)), m_clock(std::move(clock))
-{
-}
+    : m_ui(ui)
+    , m_folder(std::move(outputFolder))
+    , m_clock(std::move(clock))
+{}
 
 WordSession::~WordSession()
 {
@@ -47,8 +48,11 @@ bool WordSession::newDocument(const QString &templatePath)
     } catch (const DocxError &error) {
         end();
         m_ui.message(error.message(), {}, core::MessageKind::Error);
-        return false;
+    } catch (const std::exception &error) {
+        end();
+        m_ui.message(unexpectedError(error, templatePath).message(), {}, core::MessageKind::Error);
     }
+    return false;
 }
 
 void WordSession::run(const std::function<void(Document &)> &operation)
@@ -59,6 +63,8 @@ void WordSession::run(const std::function<void(Document &)> &operation)
         operation(*m_document);
     } catch (const DocxError &error) {
         m_errors.push_back(error);
+    } catch (const std::exception &error) {
+        m_errors.push_back(unexpectedError(error, m_document->templatePath()));
     }
 }
 
@@ -113,15 +119,21 @@ QString WordSession::finish(const QString &kind)
         end();
         m_ui.message(error.message(), {}, core::MessageKind::Error);
         return {};
+    } catch (const std::exception &error) {
+        end();
+        m_ui.message(unexpectedError(error, m_document->templatePath()).message(), {},
+                     core::MessageKind::Error);
+        return {};
     }
     const QString templatePath = m_document->templatePath();
     m_document.reset();
     end();
     if (!m_ui.openWithDefaultApplication(path))
-        m_ui.message(QStringLiteral("Das Dokument wurde gespeichert unter:\n%1\n\nEs ist kein Programm zum Öffnen von "
-                                    ".docx-Dateien eingerichtet.")
-                         .arg(QDir::toNativeSeparators(path)),
-                     {}, core::MessageKind::Information);
+        m_ui.message(
+            QStringLiteral("Das Dokument wurde gespeichert unter:\n%1\n\nEs ist kein Programm zum Öffnen von "
+                           ".docx-Dateien eingerichtet.")
+                .arg(QDir::toNativeSeparators(path)),
+            {}, core::MessageKind::Information);
     if (!m_errors.empty())
         m_ui.message(summarize(templatePath, m_errors), {}, core::MessageKind::Error);
     return path;
