@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <cerrno>
 #include <cstring>
@@ -47,15 +48,17 @@ bool writeAll(int fd, const char *data, qsizetype size)
     return true;
 }
 
-// The permissions a new file gets from the umask; an existing target keeps its own.
-mode_t targetMode(const QByteArray &target)
+// A new file in the target's folder with a name no one else uses; the kernel applies
+// the umask to its permissions as for any new file.
+int createTemporary(const QByteArray &target, QByteArray &name)
 {
-    struct stat st;
-    if (::stat(target.constData(), &st) == 0)
-        return st.st_mode & 07777;
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = target + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".tmp";
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
 }
 
 // Makes the rename itself durable; file systems that cannot sync a folder are fine.
@@ -94,16 +97,18 @@ QString fileErrorReason(int error)
 WriteResult writeFileAtomically(const QString &path, const QByteArray &content)
 {
     const QFileInfo info(path);
-    const QByteArray target = QFile::encodeName(info.absoluteFilePath());
-    const QByteArray folder = QFile::encodeName(info.absolutePath());
-    QByteArray temporary = QFile::encodeName(info.absolutePath() + QStringLiteral("/.") + info.fileName()) +
-                           QByteArrayLiteral(".XXXXXX");
+    // Through a link the file it points to is replaced, not the link.
+    const QFileInfo real(info.isSymLink() && info.exists() ? info.canonicalFilePath()
+                                                           : info.absoluteFilePath());
+    const QByteArray target = QFile::encodeName(real.absoluteFilePath());
+    const QByteArray folder = QFile::encodeName(real.absolutePath());
     const auto failure = [&](int error) {
         return WriteResult{false, QStringLiteral("Die Datei \"%1\" kann nicht gespeichert werden: %2.")
                                       .arg(QDir::toNativeSeparators(path), fileErrorReason(error))};
     };
 
-    const int fd = injected(writefaults::Step::Open) ? -1 : ::mkstemp(temporary.data());
+    QByteArray temporary;
+    const int fd = injected(writefaults::Step::Open) ? -1 : createTemporary(target, temporary);
     if (fd < 0)
         return failure(errno);
     const auto abandon = [&](int error) {
@@ -111,7 +116,10 @@ WriteResult writeFileAtomically(const QString &path, const QByteArray &content)
         ::unlink(temporary.constData());
         return failure(error);
     };
-    if (::fchmod(fd, targetMode(target)) != 0 || !writeAll(fd, content.constData(), content.size()))
+    struct stat existing;
+    if (::stat(target.constData(), &existing) == 0 && ::fchmod(fd, existing.st_mode & 07777) != 0)
+        return abandon(errno);
+    if (!writeAll(fd, content.constData(), content.size()))
         return abandon(errno);
     if (injected(writefaults::Step::Sync) || ::fsync(fd) != 0)
         return abandon(errno);
