@@ -4,7 +4,6 @@
 
 #include "documents/docxerror.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -36,14 +35,6 @@ QByteArray withPart(const std::string &name, std::string data)
     Document document = Document::fromBytes(build(QStringLiteral("p x")), {});
     document.package().setBytes(name, std::move(data));
     return document.toBytes();
-}
-
-QString saveAs(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
-{
-    QFile file(dir.filePath(name));
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-    return file.fileName();
 }
 
 class UnsafeEntryName : public testing::TestWithParam<const char *> {};
