@@ -26,6 +26,8 @@ constexpr qint64 MaxTotalSize = qint64(1) << 30;
 // Deflate reaches about 1000:1 on a bomb; real XML parts stay far below this ratio.
 constexpr qint64 MaxRatio = 100;
 constexpr qint64 MinRatioCheckedSize = qint64(1) << 20;
+// Real documents have dozens of parts; each parsed part costs at least a page of memory.
+constexpr zip_int64_t MaxEntries = 10000;
 
 DocxError notADocx(const QString &label, const QString &why)
 {
@@ -127,6 +129,8 @@ DocxPackage DocxPackage::fromBytes(const QByteArray &zip, const QString &label)
         ~Closer() { zip_discard(archive); }
     } closer{archive};
     const zip_int64_t count = zip_get_num_entries(archive, 0);
+    if (count > MaxEntries)
+        throw notADocx(label, QStringLiteral("mehr als %1 Einträge").arg(MaxEntries));
     qint64 total = 0;
     for (zip_int64_t i = 0; i < count; ++i) {
         zip_stat_t stat;

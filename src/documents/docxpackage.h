@@ -48,7 +48,7 @@ class DocxPackage {
 public:
     // Throws DocxError(Template) naming `label` when the bytes are no zip, lack the
     // content types, name an entry outside the package, or inflate beyond the limits
-    // (200 MB a part, 1 GB in all, 100:1 for parts above 1 MB), whatever sizes they claim.
+    // (10000 entries, 200 MB a part, 1 GB in all, 100:1 for parts above 1 MB), whatever sizes they claim.
     static DocxPackage fromBytes(const QByteArray &zip, const QString &label);
     static DocxPackage load(const QString &path);
     // A package with nothing but the content types of .rels and .xml parts.

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 using namespace core;
 
@@ -102,7 +103,9 @@ TEST(WriteFileAtomically, KeepsThePermissionsOfTheFileItReplaces)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("a.ini"));
     ASSERT_TRUE(writeFileAtomically(path, "1").ok);
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0640), 0);
     ASSERT_TRUE(writeFileAtomically(path, "2").ok);
-    EXPECT_EQ(QFile::permissions(path) & 0x0FFF, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+    struct stat st;
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
 }

@@ -62,6 +62,16 @@ TEST(Package, ZipBomb_IsRefusedBeforeItIsInflated)
     EXPECT_TRUE(message.contains(u"word/bombe.xml ist entpackt zu groß")) << message.toStdString();
 }
 
+TEST(Package, TooManyEntries_AreRefused)
+{
+    Document document = Document::fromBytes(build(QStringLiteral("p x")), {});
+    for (int i = 0; i < 10000; ++i)
+        document.package().setBytes("word/t" + std::to_string(i) + ".xml", "<t/>");
+    const QByteArray zip = document.toBytes();
+    const QString message = docxErrorOf([&] { Document::fromBytes(zip, QStringLiteral("viele.docx")); });
+    EXPECT_TRUE(message.contains(u"mehr als 10000 Einträge")) << message.toStdString();
+}
+
 TEST(Package, AMissingPart_IsADocxError)
 {
     Document document = Document::fromBytes(build(QStringLiteral("p x")), QStringLiteral("a.docx"));

@@ -152,8 +152,8 @@ TEST_F(MergeTest, InsertDocument_RelationshipToAMissingPart_IsAnErrorNamingIt)
 
 TEST_F(MergeTest, InsertDocument_LongChainOfParts_IsCopiedWithoutDeepRecursion)
 {
-    // GIVEN a document that refers to a part, which refers to the next, twenty thousand deep
-    constexpr int Depth = 20000;
+    // GIVEN a document that refers to a part, which refers to the next, as deep as the entry limit allows
+    constexpr int Depth = 4900;
     const char *chainType = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/customXml";
     Document source = open(QStringLiteral("p Kette"));
     DocxPackage &package = source.package();
@@ -172,7 +172,7 @@ TEST_F(MergeTest, InsertDocument_LongChainOfParts_IsCopiedWithoutDeepRecursion)
     // WHEN it is inserted THEN every part arrives and the result is valid
     Document report = open(QStringLiteral("p {{Ziel}}"));
     report.insertDocument(QStringLiteral("Ziel"), chain);
-    EXPECT_TRUE(report.package().hasPart("word/k19999.xml"));
+    EXPECT_TRUE(report.package().hasPart("word/k4899.xml"));
 }
 
 TEST_F(MergeTest, InsertDocument_BookmarkIdsAtTheIntLimit_StayValid)

@@ -8,8 +8,7 @@
 
 namespace {
 
-template <typename Operation>
-void attempt(Operation operation)
+template <typename Operation> void attempt(Operation operation)
 {
     try {
         operation();
@@ -28,7 +27,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (!document)
         return 0;
     // The names the seeds use, so mutations stay near real fields and bookmarks.
-    attempt([&] { document->setText(QStringLiteral("Text1"), QStringLiteral("Prüfung\nzweite Zeile\tmit Tab")); });
+    attempt([&] {
+        document->setText(QStringLiteral("Text1"), QStringLiteral("Prüfung\nzweite Zeile\tmit Tab"));
+    });
     attempt([&] { document->setCheckBox(QStringLiteral("Check1"), true); });
     attempt([&] { document->text(QStringLiteral("Text1")); });
     attempt([&] { document->removeBookmarkRange(QStringLiteral("Weg")); });

@@ -13,7 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     ini.value(QStringLiteral("User"), QStringLiteral("Fachkundiger"), QStringLiteral("x"));
     ini.intValue(QStringLiteral("Einstellungen"), QStringLiteral("Hintergrundbild"), 5);
     ini.hasKey(QStringLiteral("SonstigeAnlagenZustandFreierText6"), QStringLiteral("Anzahl"));
-    ini.setValue(QStringLiteral("SkizzenSpeicherorte"), QStringLiteral("Deckel"), QStringLiteral("SkizzenFA\\Deckel.doc"));
+    ini.setValue(QStringLiteral("SkizzenSpeicherorte"), QStringLiteral("Deckel"),
+                 QStringLiteral("SkizzenFA\\Deckel.doc"));
     ini.setValue(QStringLiteral("User"), QStringLiteral("SachverständigeStelle"), QStringLiteral("1"));
     if (!core::cp1252::encode(ini.text()))
         std::abort();
