@@ -74,26 +74,22 @@ void TForm1::FormShow()
     ctx.SkinsFolder = joinPath(ctx.ProgramFolder, QStringLiteral("Skins"));
     a.einstellungen().listSkins(ctx.SkinsFolder);
 
-    // 7-10. Environment.
+    // 7-10. Environment, as it is on this platform. Which program opens .docx is asked only
+    // when the info window opens, so that start-up never waits for another program.
     TInfoForm &info = a.info();
     if (platform::pdfViewAvailable()) {
-        info.Label12.setCaption(QStringLiteral("Acrobat Reader: installiert!"));
+        info.Label12.setCaption(QStringLiteral("PDF-Anzeige: eingebauter Betrachter"));
     } else {
         info.Label12.setCaption(QStringLiteral(
-            "Acrobat Reader: nicht installiert! Import + Anzeige von DP-Protokollen nicht möglich!"));
+            "PDF-Anzeige: nicht verfügbar! Import + Anzeige von DP-Protokollen nicht möglich!"));
         PDFExport1.setEnabled(false);
         PDFExport2.setEnabled(false);
     }
     const QString osName = platform::osName(a.options().version);
     // The rules above decide by the reported name; the user is shown the real system.
     info.Label10.setCaption(QStringLiteral("Betriebssystem: ") + platform::distributionName());
-    info.Label11.setCaption(
-        platform::docxHandlerAvailable()
-            ? QStringLiteral("MS Word: installiert!")
-            : QStringLiteral(
-                  "MS Word: nicht installiert! Keine Ausgabe von Prüfbericht, Skizzen etc. möglich"));
-    info.Label13.setCaption(QStringLiteral("Internet Explorer: installiert!  Version: ") +
-                            QString::fromLatin1(qVersion()));
+    info.Label13.setCaption(
+        QStringLiteral("Entwässerungspläne und DP-Protokolle: Anzeige und Druck im Programm"));
 
     // 11. Photo folder.
     const QString documents = platform::specialFolder(platform::CsidlCommonDocuments);

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QSysInfo>
@@ -111,16 +112,43 @@ bool pdfViewAvailable()
     return true; // Qt PDF is linked into the program
 }
 
-bool docxHandlerAvailable()
+QString docxApplication()
 {
     QProcess xdgMime;
     xdgMime.start(
         QStringLiteral("xdg-mime"),
         {QStringLiteral("query"), QStringLiteral("default"),
          QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.document")});
-    if (!xdgMime.waitForFinished(2000) || xdgMime.exitCode() != 0)
-        return false;
-    return !xdgMime.readAllStandardOutput().trimmed().isEmpty();
+    if (!xdgMime.waitForFinished(2000) || xdgMime.exitStatus() != QProcess::NormalExit ||
+        xdgMime.exitCode() != 0)
+        return {};
+    const QString desktopId = QString::fromLocal8Bit(xdgMime.readAllStandardOutput()).trimmed();
+    if (desktopId.isEmpty())
+        return {};
+    return desktopEntryName(QStandardPaths::locate(QStandardPaths::ApplicationsLocation, desktopId),
+                            desktopId);
+}
+
+QString desktopEntryName(const QString &desktopFile, const QString &fallback)
+{
+    QFile file(desktopFile);
+    if (desktopFile.isEmpty() || !file.open(QIODevice::ReadOnly) || file.size() > 1024 * 1024)
+        return fallback;
+    QString plain;
+    QString german;
+    bool inEntry = false;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.startsWith(u'['))
+            inEntry = line == u"[Desktop Entry]";
+        else if (inEntry && line.startsWith(QStringLiteral("Name=")))
+            plain = line.mid(5).trimmed();
+        else if (inEntry && line.startsWith(QStringLiteral("Name[de]=")))
+            german = line.mid(9).trimmed();
+    }
+    if (!german.isEmpty())
+        return german;
+    return plain.isEmpty() ? fallback : plain;
 }
 
 QString nativePath(const QString &storedPath)

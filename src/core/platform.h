@@ -37,7 +37,11 @@ QString programFolder();
 QString programVersion();
 
 bool pdfViewAvailable();
-bool docxHandlerAvailable();
+// The name of the program the desktop opens .docx files with, empty when none is
+// registered. Asks xdg-mime, so it may take a moment: not for the start-up path.
+QString docxApplication();
+// The (German, if given) name of a desktop entry file; the fallback when it has none.
+QString desktopEntryName(const QString &desktopFile, const QString &fallback);
 
 // A stored path such as "SkizzenFA\Deckel.doc" as a path of this system.
 QString nativePath(const QString &storedPath);

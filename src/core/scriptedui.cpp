@@ -105,6 +105,12 @@ bool ScriptedUi::openWithDefaultApplication(const QString &path)
     return canOpenFiles;
 }
 
+bool ScriptedUi::openUrl(const QString &url)
+{
+    record(QStringLiteral("open: ") + url);
+    return canOpenFiles;
+}
+
 QStringList ScriptedUi::messages() const
 {
     QStringList out;

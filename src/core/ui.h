@@ -42,6 +42,8 @@ public:
 
     // False when no program could be started for the file.
     virtual bool openWithDefaultApplication(const QString &path) = 0;
+    // Hands a link (mailto:, https:) to the desktop; false when nothing takes it.
+    virtual bool openUrl(const QString &url) = 0;
 };
 
 // Sets the wait cursor for its lifetime, so every return path restores it.

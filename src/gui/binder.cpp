@@ -1,21 +1,27 @@
 #include "gui/binder.h"
 
+#include "gui/looks.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QEvent>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QTimer>
 
 namespace gui {
 
@@ -28,20 +34,91 @@ QColor delphiColor(int value)
 
 QIcon buttonImage(int index)
 {
-    static const QStyle::StandardPixmap pictures[] = {
-        QStyle::SP_FileDialogDetailedView, QStyle::SP_BrowserReload, QStyle::SP_ComputerIcon,
-        QStyle::SP_FileDialogInfoView,     QStyle::SP_DriveHDIcon,   QStyle::SP_DriveFDIcon,
-        QStyle::SP_FileDialogContentsView, QStyle::SP_DirIcon,       QStyle::SP_FileIcon,
-        QStyle::SP_DialogYesButton,        QStyle::SP_DriveNetIcon};
+    // The main window's image list: one picture per area, index 9 is the "done" mark.
+    static const char *const pictures[] = {
+        "ordnungspruefung", "wartung", "anlagendaten", "bemessung", "zustand",         "dichtheit",
+        "skizze",           "fotos",   "plan",         nullptr,     "reinigungsmittel"};
     if (index < 0 || index >= static_cast<int>(std::size(pictures)))
         return {};
-    return QApplication::style()->standardIcon(pictures[index]);
+    if (!pictures[index])
+        return QIcon(QStringLiteral(":/icons/erledigt.svg"));
+    return QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(pictures[index])));
+}
+
+QIcon withDoneBadge(const QIcon &icon, int size)
+{
+    QPixmap picture = icon.pixmap(size, size);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const int badge = size * 11 / 20;
+    QIcon(QStringLiteral(":/icons/erledigt.svg")).paint(&painter, size - badge, size - badge, badge, badge);
+    return QIcon(picture);
+}
+
+static QColor stateBackground(const core::Control &control, const QColor &normal)
+{
+    const QColor state = delphiColor(control.color());
+    return state.isValid() ? stateTint(state, normal) : QColor();
+}
+
+void observe(core::Control &control, QObject *widget, std::function<void()> paint)
+{
+    QPointer<QObject> guard(widget);
+    control.setObserver([guard, paint] {
+        if (guard)
+            paint();
+    });
+    QObject::connect(widget, &QObject::destroyed, [&control] { control.setObserver(nullptr); });
+    paint();
+}
+
+QGroupBox *makePanelBox(core::Panel &panel, QWidget *parent)
+{
+    auto *box = new QGroupBox(panel.caption(), parent);
+    observe(panel, box, [&panel, box] {
+        box->setVisible(panel.visible());
+        box->setEnabled(panel.enabled());
+        QPalette palette = box->parentWidget()->palette();
+        const QColor tint = stateBackground(panel, palette.color(QPalette::Window));
+        if (tint.isValid())
+            palette.setColor(QPalette::Window, tint);
+        box->setPalette(palette);
+        box->setAutoFillBackground(tint.isValid());
+    });
+    return box;
 }
 
 namespace {
 
 // How long a hint stays visible.
 constexpr int HintMilliseconds = 10000;
+// The image index that marks a finished area.
+constexpr int DoneImageIndex = 9;
+// A picture the view chose for a button, in place of the model's image index.
+constexpr const char *OwnIconProperty = "sepiroIcon";
+
+// The colour the model gives a control for a missing answer.
+constexpr int MissingColor = 255;
+
+// Brings a field the model has just marked as missing into view and gives it the
+// focus, so the inspector lands on it when the message about it is closed.
+void showMissing(QWidget *w)
+{
+    QPointer<QWidget> guard(w);
+    QTimer::singleShot(0, w, [guard] {
+        if (!guard || !guard->isVisible())
+            return;
+        for (QWidget *p = guard->parentWidget(); p; p = p->parentWidget()) {
+            if (auto *scroll = qobject_cast<QScrollArea *>(p)) {
+                scroll->ensureWidgetVisible(guard);
+                break;
+            }
+        }
+        QWidget *target = guard->focusProxy() ? guard->focusProxy() : guard.data();
+        if (target->focusPolicy() != Qt::NoFocus)
+            target->setFocus(Qt::OtherFocusReason);
+    });
+}
 
 // Common state: enabled, visible, hint, background colour.
 void paintCommon(QWidget *w, const core::Control &c, QPalette::ColorRole role = QPalette::Base)
@@ -50,23 +127,24 @@ void paintCommon(QWidget *w, const core::Control &c, QPalette::ColorRole role = 
     w->setVisible(c.visible());
     w->setToolTip(c.hint());
     w->setToolTipDuration(HintMilliseconds);
-    const QColor color = delphiColor(c.color());
     QPalette palette = w->parentWidget() ? w->parentWidget()->palette() : QApplication::palette();
-    if (color.isValid())
-        palette.setColor(role, color);
+    const QColor tint = stateBackground(c, palette.color(role));
+    if (tint.isValid()) {
+        palette.setColor(role, tint);
+        if (role == QPalette::Button)
+            palette.setColor(QPalette::Base, tint);
+    }
     w->setPalette(palette);
-    w->setAutoFillBackground(color.isValid() && role == QPalette::Window);
+    w->setAutoFillBackground(tint.isValid() && role == QPalette::Window);
+    const bool missing = c.color() == MissingColor;
+    if (missing && !w->property("sepiroMissing").toBool())
+        showMissing(w);
+    w->setProperty("sepiroMissing", missing);
 }
 
 template <class W> void observe(core::Control &c, W *w, std::function<void(W *)> paint)
 {
-    QPointer<W> guard(w);
-    c.setObserver([guard, paint] {
-        if (guard)
-            paint(guard.data());
-    });
-    QObject::connect(w, &QObject::destroyed, [&c] { c.setObserver(nullptr); });
-    paint(w);
+    gui::observe(c, static_cast<QObject *>(w), [w, paint] { paint(w); });
 }
 
 // Tells the text field when the user enters and leaves it.
@@ -190,11 +268,6 @@ QWidget *makeChoice(core::ChoiceList &list, QWidget *parent)
         if (list.editable() && c->currentText() != list.text())
             c->setEditText(list.text());
         paintCommon(c, list, QPalette::Button);
-        if (delphiColor(list.color()).isValid())
-            c->setStyleSheet(
-                QStringLiteral("QComboBox { background-color: %1; }").arg(delphiColor(list.color()).name()));
-        else
-            c->setStyleSheet(QString());
         *updating = false;
     });
     return w;
@@ -280,9 +353,19 @@ QWidget *makeWidget(core::Control &control, QWidget *parent)
         auto &button = static_cast<core::Button &>(control);
         auto *w = new QPushButton(parent);
         QObject::connect(w, &QPushButton::clicked, w, [&button] { button.userClick(); });
-        observe<QPushButton>(button, w, [&button](QPushButton *b) {
+        // A button keeps the picture it started with; the "done" index adds a badge to it.
+        auto own = std::make_shared<int>(-1);
+        observe<QPushButton>(button, w, [&button, own](QPushButton *b) {
             b->setText(button.caption().trimmed());
-            b->setIcon(buttonImage(button.imageIndex()));
+            const QString ownIcon = b->property(OwnIconProperty).toString();
+            if (!ownIcon.isEmpty())
+                b->setIcon(QIcon(ownIcon));
+            else if (button.imageIndex() == DoneImageIndex && *own >= 0)
+                b->setIcon(withDoneBadge(buttonImage(*own), b->iconSize().height() * 2));
+            else
+                b->setIcon(buttonImage(button.imageIndex()));
+            if (button.imageIndex() != DoneImageIndex)
+                *own = button.imageIndex();
             b->setEnabled(button.enabled());
             b->setVisible(button.visible());
             b->setToolTip(button.hint());
@@ -331,21 +414,32 @@ QWidget *makeWidget(core::Control &control, QWidget *parent)
     return nullptr;
 }
 
-QAction *makeAction(core::MenuItem &item, QObject *parent)
+void setOwnIcon(QWidget *button, const QString &name)
+{
+    const QString path = QStringLiteral(":/icons/%1.svg").arg(name);
+    button->setProperty(OwnIconProperty, path);
+    if (auto *b = qobject_cast<QPushButton *>(button))
+        b->setIcon(QIcon(path));
+}
+
+QString withMnemonic(const QString &caption, int position)
+{
+    QString text = caption;
+    text.replace(u'&', QStringLiteral("&&"));
+    if (position >= 0)
+        text.insert(position + caption.left(position).count(u'&'), u'&');
+    return text;
+}
+
+QAction *makeAction(core::MenuItem &item, QObject *parent, int mnemonicPosition)
 {
     auto *action = new QAction(parent);
     QObject::connect(action, &QAction::triggered, action, [&item] { item.userClick(); });
-    QPointer<QAction> guard(action);
-    const auto paint = [&item, guard] {
-        if (!guard)
-            return;
-        guard->setText(item.caption());
-        guard->setEnabled(item.enabled());
-        guard->setVisible(item.visible());
-    };
-    item.setObserver(paint);
-    QObject::connect(action, &QObject::destroyed, [&item] { item.setObserver(nullptr); });
-    paint();
+    observe(item, action, [&item, action, mnemonicPosition] {
+        action->setText(withMnemonic(item.caption(), mnemonicPosition));
+        action->setEnabled(item.enabled());
+        action->setVisible(item.visible());
+    });
     return action;
 }
 

@@ -7,6 +7,7 @@
 #include "core/scriptedui.h"
 #include "documents/fill.h"
 #include "gui/formview.h"
+#include "gui/looks.h"
 #include "gui/mainwindow.h"
 #include "gui/qtui.h"
 #include "gui/views.h"
@@ -60,7 +61,7 @@ bool hasDisplay()
 void applyLooks(app::App &app)
 {
     app::TEinstellungenForm &prefs = app.einstellungen();
-    prefs.setStyleObserver([&prefs] { qApp->setStyleSheet(prefs.styleSheet()); });
+    prefs.setStyleObserver([&prefs] { applyLook(prefs.styleSheet()); });
 }
 
 int runScript(const QString &path)
@@ -169,6 +170,8 @@ int runCommandLine(int argc, char **argv)
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("sepiro4040"));
     QApplication::setApplicationVersion(core::platform::programVersion());
+    // The same platform style everywhere; the looks only change its colours.
+    QApplication::setStyle(QStringLiteral("Fusion"));
     registerViews();
 
     if (option == u"--run-script")

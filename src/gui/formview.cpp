@@ -6,7 +6,6 @@
 #include <QGridLayout>
 #include <QHash>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -62,20 +61,9 @@ QTabWidget *makePages(core::PageControl &pages, QWidget *parent)
         tabs->setCurrentIndex(pages.index());
         *updating = false;
     };
-    QPointer<QTabWidget> guard(tabs);
-    const auto guarded = [guard, paint] {
-        if (guard)
-            paint();
-    };
-    pages.setObserver(guarded);
+    observe(pages, tabs, paint);
     for (core::Page *page : pages.pages())
-        page->setObserver(guarded);
-    QObject::connect(tabs, &QObject::destroyed, [&pages] {
-        pages.setObserver(nullptr);
-        for (core::Page *page : pages.pages())
-            page->setObserver(nullptr);
-    });
-    paint();
+        observe(*page, tabs, paint);
     return tabs;
 }
 

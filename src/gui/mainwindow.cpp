@@ -10,10 +10,12 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHash>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
@@ -23,19 +25,60 @@ namespace gui {
 
 namespace {
 
+constexpr int OverviewMaximumWidth = 340;
+
 QGroupBox *group(const QString &title, QWidget *parent)
 {
-    auto *box = new QGroupBox(title, parent);
-    return box;
+    return new QGroupBox(title, parent);
 }
 
-QWidget *iconButton(core::Button &button, QStyle::StandardPixmap icon, QWidget *parent)
+// Looks draw group titles bold, which their size hint does not know: reserve the
+// bold title's width, so that no title is cut off.
+void reserveTitleWidths(QWidget *host)
+{
+    for (QGroupBox *box : host->findChildren<QGroupBox *>()) {
+        QFont bold = box->font();
+        bold.setBold(true);
+        const int title = QFontMetrics(bold).horizontalAdvance(box->title()) + 32;
+        box->setMinimumWidth(std::max(title, box->minimumSizeHint().width()));
+    }
+}
+
+QWidget *iconButton(core::Button &button, const QString &icon, QWidget *parent)
 {
     auto *w = static_cast<QPushButton *>(makeWidget(button, parent));
-    w->setIcon(parent->style()->standardIcon(icon));
+    setOwnIcon(w, icon);
     w->setFlat(true);
     w->setFixedWidth(30);
     return w;
+}
+
+// Keys of the commands an inspector uses most; the menus keep their captions.
+QKeySequence shortcutOf(const QString &itemName)
+{
+    static const std::pair<const char *, QKeySequence::StandardKey> keys[] = {
+        {"Laden1", QKeySequence::Open},         {"Neu1", QKeySequence::Save},
+        {"Speichern1", QKeySequence::SaveAs},   {"Beenden1", QKeySequence::Quit},
+        {"Hilfe2", QKeySequence::HelpContents},
+    };
+    for (const auto &[name, key] : keys) {
+        if (itemName == QLatin1String(name))
+            return QKeySequence(key);
+    }
+    return {};
+}
+
+// Where the mnemonic of a caption goes: the first letter no sibling has taken yet.
+int mnemonicPosition(const QString &caption, QString &taken)
+{
+    for (int i = 0; i < caption.size(); ++i) {
+        const QChar c = caption[i].toLower();
+        if (c.isLetter() && !taken.contains(c)) {
+            taken += c;
+            return i;
+        }
+    }
+    return -1;
 }
 
 } // namespace
@@ -45,18 +88,29 @@ MainWindow::MainWindow(app::App &app)
     , m_form(app.form1())
 {
     setWindowTitle(m_form.caption());
-    m_form.setCaptionObserver([this] { setWindowTitle(m_form.caption()); });
+    m_form.setCaptionObserver([this] {
+        setWindowTitle(m_form.caption());
+        showProjectInStatusBar();
+    });
     m_form.setCloseRequestObserver([this] { close(); });
     buildMenu();
     buildButtonBar();
 
     auto *central = new QWidget(this);
-    auto *columns = new QHBoxLayout(central);
-    columns->setContentsMargins(8, 6, 8, 6);
-    columns->setSpacing(10);
-    columns->addWidget(buildHeader(), 1);
-    columns->addWidget(buildOverview(), 0);
-    setCentralWidget(central);
+    m_columns = new QBoxLayout(QBoxLayout::LeftToRight, central);
+    m_columns->setContentsMargins(8, 6, 8, 6);
+    m_columns->setSpacing(10);
+    m_columns->addWidget(buildHeader(), 1);
+    m_overview = buildOverview();
+    m_columns->addWidget(m_overview, 0);
+    // On a small laptop screen the header scrolls instead of pushing the window off screen.
+    auto *scroll = new QScrollArea(this);
+    scroll->setWidget(central);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    setCentralWidget(scroll);
+    statusBar()->setSizeGripEnabled(true);
+    showProjectInStatusBar();
 }
 
 MainWindow::~MainWindow()
@@ -68,6 +122,7 @@ MainWindow::~MainWindow()
 void MainWindow::buildMenu()
 {
     QHash<const core::MenuItem *, QMenu *> menus;
+    QHash<const core::MenuItem *, QString> takenLetters; // per parent, nullptr = menu bar
     for (core::Control *c : m_form.controls()) {
         if (c->kind() != core::ControlKind::MenuItem)
             continue;
@@ -77,18 +132,31 @@ void MainWindow::buildMenu()
                 return o->kind() == core::ControlKind::MenuItem &&
                        static_cast<core::MenuItem *>(o)->parent() == item;
             });
+        const int mnemonic = mnemonicPosition(item->caption(), takenLetters[item->parent()]);
         if (!item->parent()) {
-            menus.insert(item, menuBar()->addMenu(item->caption()));
+            menus.insert(item, menuBar()->addMenu(withMnemonic(item->caption(), mnemonic)));
             continue;
         }
         QMenu *parent = menus.value(item->parent());
         if (item->separatorBefore())
             parent->addSeparator();
-        if (hasChildren)
-            menus.insert(item, parent->addMenu(item->caption()));
-        else
-            parent->addAction(makeAction(*item, parent));
+        if (hasChildren) {
+            menus.insert(item, parent->addMenu(withMnemonic(item->caption(), mnemonic)));
+            continue;
+        }
+        QAction *action = makeAction(*item, parent, mnemonic);
+        action->setShortcut(shortcutOf(item->name()));
+        // The shortcuts work wherever the focus is in the main window.
+        addAction(action);
+        parent->addAction(action);
     }
+}
+
+void MainWindow::showProjectInStatusBar()
+{
+    const QString file = m_app.ctx().ProjectFileName;
+    statusBar()->showMessage(file.isEmpty() ? QStringLiteral("Kein Projekt gespeichert")
+                                            : QStringLiteral("Projekt: %1").arg(file));
 }
 
 void MainWindow::buildButtonBar()
@@ -102,8 +170,10 @@ void MainWindow::buildButtonBar()
           &m_form.sButton6, &m_form.sButton7, &m_form.sButton8, &m_form.sButton9, &m_form.sButton10}) {
         auto *w = static_cast<QPushButton *>(makeWidget(*b, bar));
         w->setFlat(true);
-        w->setIconSize(QSize(22, 22));
+        w->setIconSize(QSize(20, 20));
         w->setMinimumHeight(34);
+        // Narrow padding, so that all ten areas fit a 1024 pixel wide screen.
+        w->setStyleSheet(QStringLiteral("QPushButton { padding: 3px 5px; }"));
         bar->addWidget(w);
     }
 }
@@ -127,8 +197,8 @@ QWidget *MainWindow::buildHeader()
             client);
     auto *clientButtons = new QHBoxLayout;
     clientButtons->addStretch(1);
-    clientButtons->addWidget(iconButton(f.Button3, QStyle::SP_FileDialogNewFolder, client));
-    clientButtons->addWidget(iconButton(f.Button2, QStyle::SP_FileDialogContentsView, client));
+    clientButtons->addWidget(iconButton(f.Button3, QStringLiteral("hinzufuegen"), client));
+    clientButtons->addWidget(iconButton(f.Button2, QStringLiteral("datenbank"), client));
     cg->addLayout(clientButtons, cg->rowCount(), 0, 1, 2);
 
     auto *op =
@@ -141,7 +211,7 @@ QWidget *MainWindow::buildHeader()
             op);
     auto *opButtons = new QHBoxLayout;
     opButtons->addStretch(1);
-    opButtons->addWidget(iconButton(f.Button4, QStyle::SP_FileDialogNewFolder, op));
+    opButtons->addWidget(iconButton(f.Button4, QStringLiteral("hinzufuegen"), op));
     og->addLayout(opButtons, og->rowCount(), 0, 1, 2);
 
     auto *place = group(QStringLiteral("Anlagenstandort und Prüfdatum"), host);
@@ -150,7 +220,7 @@ QWidget *MainWindow::buildHeader()
         pg, f,
         {QStringLiteral("DatumEdit"), QStringLiteral("Standortedit"), QStringLiteral("Berichtnummeredit")},
         place);
-    pg->addWidget(iconButton(f.Button5, QStyle::SP_FileDialogNewFolder, place), 1, 2);
+    pg->addWidget(iconButton(f.Button5, QStringLiteral("hinzufuegen"), place), 1, 2);
 
     auto *order = group(f.PruefauftragPanel.caption(), host);
     auto *orderLayout = new QVBoxLayout(order);
@@ -175,7 +245,6 @@ QWidget *MainWindow::buildHeader()
     auto *remarks = group(f.HinweiseLabel.caption(), host);
     auto *memo = makeWidget(f.HinweiseMemo, remarks);
     memo->setMinimumHeight(60);
-    memo->setMaximumHeight(120);
     (new QVBoxLayout(remarks))->addWidget(memo);
 
     grid->addWidget(client, 0, 0, 2, 1);
@@ -189,7 +258,9 @@ QWidget *MainWindow::buildHeader()
     grid->setColumnStretch(0, 5);
     grid->setColumnStretch(1, 3);
     grid->setColumnStretch(2, 3);
-    grid->setRowStretch(5, 1);
+    // Extra height goes to the remarks, where long notes need it.
+    grid->setRowStretch(4, 1);
+    reserveTitleWidths(host);
     return host;
 }
 
@@ -199,7 +270,7 @@ QWidget *MainWindow::buildOverview()
     auto *panel = new QFrame(this);
     panel->setFrameShape(QFrame::StyledPanel);
     panel->setMinimumWidth(280);
-    panel->setMaximumWidth(340);
+    panel->setMaximumWidth(OverviewMaximumWidth);
     auto *layout = new QVBoxLayout(panel);
     layout->setSpacing(2);
 
@@ -251,6 +322,11 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 void MainWindow::resizeEvent(QResizeEvent *event)
 {
+    // Below this width header and overview no longer fit side by side: the overview moves under the header.
+    constexpr int SideBySideWidth = 1180;
+    const bool narrow = width() < SideBySideWidth;
+    m_columns->setDirection(narrow ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    m_overview->setMaximumWidth(narrow ? QWIDGETSIZE_MAX : OverviewMaximumWidth);
     QMainWindow::resizeEvent(event);
     m_form.FormResize(width());
 }

@@ -2,6 +2,8 @@
 
 #include <QMainWindow>
 
+class QBoxLayout;
+
 namespace app {
 class App;
 class TForm1;
@@ -24,9 +26,12 @@ private:
     void buildButtonBar();
     QWidget *buildHeader();
     QWidget *buildOverview();
+    void showProjectInStatusBar();
 
     app::App &m_app;
     app::TForm1 &m_form;
+    QBoxLayout *m_columns = nullptr;
+    QWidget *m_overview = nullptr;
 };
 
 } // namespace gui

@@ -40,11 +40,12 @@ void QtUi::message(const QString &text, const QString &caption, core::MessageKin
     box.setWindowTitle(caption.isEmpty() ? applicationTitle() : caption);
     box.setText(text);
     switch (kind) {
+    // A plain message tells the inspector about an input to mend: a warning, like the others of its kind.
+    case core::MessageKind::Plain:
     case core::MessageKind::Warning: box.setIcon(QMessageBox::Warning); break;
     case core::MessageKind::Error: box.setIcon(QMessageBox::Critical); break;
     case core::MessageKind::Information: box.setIcon(QMessageBox::Information); break;
     case core::MessageKind::Confirmation: box.setIcon(QMessageBox::Question); break;
-    case core::MessageKind::Plain: break;
     }
     box.exec();
 }
@@ -163,6 +164,11 @@ void QtUi::showFor(core::Form &form, int milliseconds)
 bool QtUi::openWithDefaultApplication(const QString &path)
 {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+bool QtUi::openUrl(const QString &url)
+{
+    return QDesktopServices::openUrl(QUrl(url));
 }
 
 } // namespace gui

@@ -44,6 +44,8 @@ void registerOrdnungspruefungView();
 void registerAbscheideranlageView();
 void registerComponentViews();
 void registerInfoViews();
+void registerEinstellungenView();
+void registerTransferViews();
 void registerWartungView();
 void registerWaschmittelView();
 void registerDichtheitView();
@@ -67,6 +69,8 @@ void registerViews()
     registerAbscheideranlageView();
     registerComponentViews();
     registerInfoViews();
+    registerEinstellungenView();
+    registerTransferViews();
     registerWartungView();
     registerWaschmittelView();
     registerDichtheitView();

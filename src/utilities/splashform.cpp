@@ -7,7 +7,7 @@ namespace app {
 
 void TForm2::FormShow()
 {
-    app().info().FormShow();
+    app().info().updateVersion();
     Label1.setCaption(app().info().Label1.caption() + u'\n' + creditLine());
 }
 

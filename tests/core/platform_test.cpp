@@ -1,5 +1,8 @@
 #include "core/platform.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 using namespace core::platform;
@@ -40,4 +43,17 @@ TEST(Platform, HostIsSupportedAndFoldersFollowXdg)
     EXPECT_EQ(specialFolder(CsidlAppData), QStringLiteral("/tmp/xdg-config"));
     EXPECT_EQ(joinPath(QStringLiteral("/a/"), QStringLiteral("\\SkizzenFA\\Deckel.doc")),
               QStringLiteral("/a/SkizzenFA/Deckel.doc"));
+}
+
+TEST(Platform, DesktopEntryNamePrefersGermanAndFallsBackToTheId)
+{
+    QTemporaryDir dir;
+    const QString entry = dir.filePath(QStringLiteral("writer.desktop"));
+    QFile file(entry);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Desktop Entry]\nName=Writer\nName[de]=Textverarbeitung\n[Desktop Action New]\nName=Neu\n");
+    file.close();
+    EXPECT_EQ(desktopEntryName(entry, QStringLiteral("id")), QStringLiteral("Textverarbeitung"));
+    EXPECT_EQ(desktopEntryName(dir.filePath(QStringLiteral("fehlt.desktop")), QStringLiteral("id")),
+              QStringLiteral("id"));
 }

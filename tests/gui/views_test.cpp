@@ -4,11 +4,13 @@
 #include "gui/formview.h"
 #include "gui/mainwindow.h"
 #include "gui/views.h"
+#include "utilities/infoform.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 
 #include <gtest/gtest.h>
 
@@ -72,4 +74,37 @@ TEST(Views, EveryWindowOpensWithItsControls)
         form->close();
         EXPECT_TRUE(dialog.result() == QDialog::Accepted) << form->className().toStdString();
     }
+}
+
+TEST(Views, InfoWindowClosesOnBackgroundAndLinesButNotOnHeadingsAndMailsSupport)
+{
+    application();
+    gui::registerViews();
+    core::ScriptedUi ui;
+    app::App app(ui);
+    app::TInfoForm &info = app.info();
+    gui::FormDialog dialog(info);
+    dialog.show();
+    const auto press = [](QWidget *w) {
+        QMouseEvent event(QEvent::MouseButtonPress, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &event);
+    };
+    struct Case {
+        core::Label *label; // nullptr: the window's background
+        bool closes;
+    };
+    for (const Case &c : {Case{&info.Label1, false}, Case{&info.Label3, false}, Case{&info.Label7, true},
+                          Case{&info.Label11, true}, Case{nullptr, true}}) {
+        info.shown();
+        QWidget *target =
+            c.label ? static_cast<QWidget *>(find<QLabel>(dialog, c.label->caption())) : &dialog;
+        ASSERT_NE(target, nullptr);
+        press(target);
+        EXPECT_EQ(info.isShowing(), !c.closes) << (c.label ? c.label->name().toStdString() : "background");
+    }
+    info.shown();
+    press(find<QLabel>(dialog, info.Label6.caption()));
+    EXPECT_TRUE(info.isShowing());
+    EXPECT_EQ(ui.log().last(), QStringLiteral("open: mailto:support@veltrion.de"));
 }

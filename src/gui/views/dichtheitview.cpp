@@ -6,7 +6,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPointer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -14,29 +13,6 @@
 namespace gui {
 
 namespace {
-
-// A group box that follows its panel: shown, enabled and painted as the model says.
-QGroupBox *panelBox(core::Panel &panel, QWidget *parent)
-{
-    auto *box = new QGroupBox(panel.caption(), parent);
-    QPointer<QGroupBox> guard(box);
-    const auto paint = [&panel, guard] {
-        if (!guard)
-            return;
-        guard->setVisible(panel.visible());
-        guard->setEnabled(panel.enabled());
-        const QColor color = delphiColor(panel.color());
-        QPalette palette = guard->parentWidget()->palette();
-        if (color.isValid())
-            palette.setColor(QPalette::Window, color);
-        guard->setPalette(palette);
-        guard->setAutoFillBackground(color.isValid());
-    };
-    panel.setObserver(paint);
-    QObject::connect(box, &QObject::destroyed, [&panel] { panel.setObserver(nullptr); });
-    paint();
-    return box;
-}
 
 void addPair(QGridLayout *grid, int row, int column, core::Control &control, QWidget *parent)
 {
@@ -50,7 +26,7 @@ QGroupBox *separateBlock(core::Panel &panel, core::ChoiceList &kind, core::Optio
                          core::OptionButton &notMet, core::Button &protocols, core::Label &result,
                          QWidget *parent)
 {
-    QGroupBox *box = panelBox(panel, parent);
+    QGroupBox *box = makePanelBox(panel, parent);
     auto *grid = new QGridLayout(box);
     addPair(grid, 0, 0, kind, box);
     grid->addWidget(makeWidget(met, box), 1, 1);
@@ -75,7 +51,7 @@ struct Line {
 
 QGroupBox *lineBlock(const Line &l, QWidget *parent)
 {
-    QGroupBox *box = panelBox(l.panel, parent);
+    QGroupBox *box = makePanelBox(l.panel, parent);
     auto *grid = new QGridLayout(box);
     grid->addWidget(bold(makeWidget(l.caption, box)), 0, 0);
     grid->addWidget(makeWidget(l.list, box), 0, 1);
@@ -118,7 +94,7 @@ void dichtheit(core::Form &form, QWidget *host)
     host->installEventFilter(new MouseEnter(f, host));
     auto *outer = new QVBoxLayout(host);
 
-    QGroupBox *mode = panelBox(f.Panel1, host);
+    QGroupBox *mode = makePanelBox(f.Panel1, host);
     auto *modeGrid = new QGridLayout(mode);
     addPair(modeGrid, 0, 0, f.AdvOfficeRadioGroup1, mode);
     modeGrid->setColumnStretch(2, 1);
@@ -127,7 +103,7 @@ void dichtheit(core::Form &form, QWidget *host)
     auto *inner = new QWidget(host);
     auto *layout = new QVBoxLayout(inner);
 
-    QGroupBox *joint = panelBox(f.Panel2, inner);
+    QGroupBox *joint = makePanelBox(f.Panel2, inner);
     auto *jointGrid = new QGridLayout(joint);
     jointGrid->addWidget(makeWidget(f.AdvOfficeRadioGroup2, joint), 0, 0, 1, 2);
     addPair(jointGrid, 1, 0, f.AdvOfficeRadioGroup3, joint);
@@ -139,7 +115,7 @@ void dichtheit(core::Form &form, QWidget *host)
     jointGrid->setColumnStretch(1, 1);
     layout->addWidget(joint);
 
-    QGroupBox *separate = panelBox(f.Panel5, inner);
+    QGroupBox *separate = makePanelBox(f.Panel5, inner);
     auto *separateGrid = new QGridLayout(separate);
     separateGrid->addWidget(separateBlock(f.Panel6, f.AdvOfficeRadioGroup4, f.AdvOfficeRadioButton3,
                                           f.AdvOfficeRadioButton4, f.Button1, f.Label15, separate),
@@ -153,7 +129,7 @@ void dichtheit(core::Form &form, QWidget *host)
     separateGrid->addLayout(remark, 1, 0, 1, 2);
     layout->addWidget(separate);
 
-    QGroupBox *documents = panelBox(f.Panel14, inner);
+    QGroupBox *documents = makePanelBox(f.Panel14, inner);
     auto *documentsGrid = new QGridLayout(documents);
     addPair(documentsGrid, 0, 0, f.AdvOfficeRadioGroup7, documents);
     addPair(documentsGrid, 1, 0, f.AdvOfficeRadioGroup8, documents);

@@ -14,58 +14,67 @@ namespace gui {
 
 namespace {
 
-// A click anywhere on the window closes it; the labels pass their clicks on.
-class CloseOnClick : public QObject {
+// Hands a press on a widget to a handler of the model and consumes it, so that
+// the window's background handler does not see it as well.
+class OnPress : public QObject {
 public:
-    CloseOnClick(core::Form &form, QObject *parent)
+    OnPress(std::function<void()> handler, QObject *parent)
         : QObject(parent)
-        , m_form(form)
+        , m_handler(std::move(handler))
     {}
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() == QEvent::MouseButtonRelease)
-            m_form.close();
-        return false;
+        if (event->type() != QEvent::MouseButtonPress)
+            return false;
+        m_handler();
+        return true;
     }
 
 private:
-    core::Form &m_form;
+    std::function<void()> m_handler;
 };
-
-QLabel *styled(core::Label &label, QWidget *parent, const QString &style)
-{
-    auto *w = static_cast<QLabel *>(makeWidget(label, parent));
-    w->setStyleSheet(style);
-    return w;
-}
 
 void info(core::Form &form, QWidget *host)
 {
     auto &f = static_cast<app::TInfoForm &>(form);
+    // Every label's press reaches the model with the label; the window's own press closes it.
+    const auto label = [&f](core::Label &l, QWidget *parent, const QString &style = {}) {
+        auto *w = static_cast<QLabel *>(makeWidget(l, parent));
+        if (!style.isEmpty())
+            w->setStyleSheet(style);
+        w->installEventFilter(new OnPress([&f, &l] { f.FormClick(&l); }, w));
+        return w;
+    };
     auto *layout = new QVBoxLayout(host);
     layout->setSpacing(8);
-    layout->addWidget(styled(f.Label1, host, QStringLiteral("font-weight: bold; font-size: 14pt;")));
-    layout->addWidget(makeWidget(f.Label2, host));
-    layout->addWidget(makeWidget(f.Label3, host));
+    layout->addWidget(label(f.Label1, host, QStringLiteral("font-weight: bold; font-size: 14pt;")));
+    layout->addWidget(label(f.Label2, host));
+    layout->addWidget(label(f.Label3, host));
 
     auto *contact = new QGroupBox(f.Label5.caption(), host);
     auto *contactLayout = new QVBoxLayout(contact);
-    contactLayout->addWidget(
-        styled(f.Label6, contact, QStringLiteral("color: #1f4e79; text-decoration: underline;")));
-    contactLayout->addWidget(makeWidget(f.Label8, contact));
+    auto *mail = static_cast<QLabel *>(makeWidget(f.Label6, contact));
+    mail->setStyleSheet(QStringLiteral("color: #1f4e79; text-decoration: underline;"));
+    mail->setCursor(Qt::PointingHandCursor);
+    mail->installEventFilter(new OnPress([&f] { f.Label6Click(); }, mail));
+    contactLayout->addWidget(mail);
+    contactLayout->addWidget(label(f.Label8, contact));
     layout->addWidget(contact);
 
     auto *system = new QGroupBox(f.Label9.caption(), host);
     auto *systemLayout = new QVBoxLayout(system);
-    for (core::Label *label : {&f.Label10, &f.Label11, &f.Label12, &f.Label13})
-        systemLayout->addWidget(makeWidget(*label, system));
+    for (core::Label *line : {&f.Label10, &f.Label11, &f.Label12, &f.Label13}) {
+        QLabel *w = label(*line, system);
+        w->setWordWrap(true);
+        systemLayout->addWidget(w);
+    }
     layout->addWidget(system);
     layout->addStretch(1);
-    auto *hint = styled(f.Label7, host, QStringLiteral("color: gray;"));
+    auto *hint = label(f.Label7, host, QStringLiteral("color: gray;"));
     hint->setWordWrap(false);
     layout->addWidget(hint, 0, Qt::AlignRight);
-    host->setMinimumWidth(520);
-    host->installEventFilter(new CloseOnClick(form, host));
+    host->setMinimumWidth(560);
+    host->installEventFilter(new OnPress([&f] { f.FormClick(nullptr); }, host));
 }
 
 void splash(core::Form &form, QWidget *host)

@@ -40,8 +40,11 @@ void componentView(core::Form &form, QWidget *host, const ComponentLayout &layou
     const int makerRow = productGrid->rowCount();
     addRows(productGrid, form, layout.product, product);
     // The database button sits beside the manufacturer.
-    if (core::Control *database = form.control(QStringLiteral("Button3")))
-        productGrid->addWidget(makeWidget(*database, product), makerRow, 2);
+    if (core::Control *database = form.control(QStringLiteral("Button3"))) {
+        QWidget *button = makeWidget(*database, product);
+        setOwnIcon(button, QStringLiteral("datenbank"));
+        productGrid->addWidget(button, makerRow, 2);
+    }
     productGrid->setRowStretch(productGrid->rowCount(), 1);
     columns->addWidget(product, 1);
 
