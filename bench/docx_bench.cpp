@@ -1,9 +1,11 @@
 // Filling a report-sized template — 262 text fields, 229 check boxes and 20
 // pictures of 320×240 — and writing the .docx into memory. The floor is what any
 // zip-based engine pays: unzip every part of the template and zip it again.
+// Then twenty 12-megapixel photos fitted into the photo documentation's cells.
 #include "documents/docxdocument.h"
 #include "templatesource.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -64,7 +66,7 @@ const QStringList &photos()
     return files;
 }
 
-QByteArray rezip(const QByteArray &bytes)
+QByteArray rezip(const QByteArray &bytes, int level)
 {
     zip_error_t error;
     zip_error_init(&error);
@@ -85,7 +87,8 @@ QByteArray rezip(const QByteArray &bytes)
         zip_fclose(file);
         zip_source_t *partSource =
             zip_source_buffer(out, part.constData(), static_cast<zip_uint64_t>(part.size()), 0);
-        zip_file_add(out, stat.name, partSource, ZIP_FL_ENC_UTF_8);
+        const zip_int64_t index = zip_file_add(out, stat.name, partSource, ZIP_FL_ENC_UTF_8);
+        zip_set_file_compression(out, zip_uint64_t(index), ZIP_CM_DEFLATE, zip_uint32_t(level));
     }
     zip_close(out);
     zip_discard(archive);
@@ -100,12 +103,15 @@ QByteArray rezip(const QByteArray &bytes)
     return result;
 }
 
+// The floor at zlib level 9 and at the engine's level 6; "bytes" is the size written.
 void UnzipAndRezip(benchmark::State &state)
 {
+    qsizetype size = 0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(rezip(reportTemplate()));
+        size = rezip(reportTemplate(), int(state.range(0))).size();
+    state.counters["bytes"] = double(size);
 }
-BENCHMARK(UnzipAndRezip)->Unit(benchmark::kMillisecond);
+BENCHMARK(UnzipAndRezip)->Arg(9)->Arg(6)->Unit(benchmark::kMillisecond);
 
 void FillAndSave(benchmark::State &state)
 {
@@ -115,6 +121,7 @@ void FillAndSave(benchmark::State &state)
         texts << QStringLiteral("Antwort %1 mit Umlauten äöü und <Sonderzeichen> &\nzweite Zeile").arg(n);
     }
     const QStringList &files = photos();
+    qsizetype size = 0;
     for (auto _ : state) {
         documents::Document document =
             documents::Document::fromBytes(reportTemplate(), QStringLiteral("bench"));
@@ -124,12 +131,73 @@ void FillAndSave(benchmark::State &state)
             document.setCheckBox(QStringLiteral("Haken%1").arg(n), n % 2 == 0);
         for (int n = 0; n < Pictures; ++n)
             document.insertPicture(QStringLiteral("Bild%1").arg(n + 1), files[n]);
-        benchmark::DoNotOptimize(document.toBytes());
+        size = document.toBytes().size();
     }
+    state.counters["bytes"] = double(size);
     state.counters["fields"] = TextFields + CheckBoxes;
     state.counters["pictures"] = Pictures;
 }
 BENCHMARK(FillAndSave)->Unit(benchmark::kMillisecond);
+
+// Twenty 12-megapixel phone photos (4032 x 3024 at 72 dpi, about 3 MB each), made once.
+const std::vector<QByteArray> &phonePhotos()
+{
+    static const std::vector<QByteArray> photos = [] {
+        QImage image(4032, 3024, QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); ++y) {
+            auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+            for (int x = 0; x < image.width(); ++x) {
+                // Gradient plus sensor-like noise, so the JPEG is as large as a camera's.
+                const unsigned noise = (unsigned(x) * 2654435761u ^ unsigned(y) * 40503u) >> 27;
+                line[x] =
+                    qRgb((x / 16 + int(noise)) % 256, (y / 12 + int(noise)) % 256, ((x + y) / 28) % 256);
+            }
+        }
+        std::vector<QByteArray> out;
+        for (int n = 0; n < Pictures; ++n) {
+            image.setPixel(n, 0, qRgb(n, n, n));
+            QByteArray &bytes = out.emplace_back();
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            image.save(&buffer, "JPEG", 90);
+        }
+        return out;
+    }();
+    return photos;
+}
+
+// The photo documentation's layout: two photos a row in cells of 81 mm by 62 mm.
+const QByteArray &photoTemplate()
+{
+    static const QByteArray zip = [] {
+        QString source = QStringLiteral("table 50 50\n");
+        for (int n = 1; n <= Pictures; n += 2)
+            source +=
+                QStringLiteral("|@62 | {{Bild%1}} | {{Bild%2}}\n| Foto %1 | Foto %2\n").arg(n).arg(n + 1);
+        return templategen::buildTemplate(source + QStringLiteral("end\n"), {});
+    }();
+    return zip;
+}
+
+void TwentyPhonePhotosFitted(benchmark::State &state)
+{
+    const std::vector<QByteArray> &photos = phonePhotos();
+    qsizetype size = 0;
+    for (auto _ : state) {
+        documents::Document document =
+            documents::Document::fromBytes(photoTemplate(), QStringLiteral("bench"));
+        for (int n = 0; n < Pictures; ++n)
+            document.insertPicture(QStringLiteral("Bild%1").arg(n + 1), photos[std::size_t(n)],
+                                   QStringLiteral("%1.jpg").arg(n + 1));
+        size = document.toBytes().size();
+    }
+    qsizetype input = 0;
+    for (const QByteArray &photo : photos)
+        input += photo.size();
+    state.counters["photoBytes"] = double(input);
+    state.counters["bytes"] = double(size);
+}
+BENCHMARK(TwentyPhonePhotosFitted)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

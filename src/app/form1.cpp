@@ -28,6 +28,7 @@
 #include "masterdata/auftraggebersqlform.h"
 #include "utilities/einstellungenform.h"
 #include "utilities/infoform.h"
+#include "utilities/onlineupdate.h"
 #include "utilities/transfererstellenform.h"
 #include "utilities/transferlesenform.h"
 
@@ -139,6 +140,8 @@ void TForm1::connectHandlers()
     Hilfe2.onClick = [this] { Hilfe2Click(); };
     Info1.onClick = opens(&App::info);
     Drucken1.onClick = [this] { Drucken1Click(); };
+    OnlinenachUpdatesuchen1.onClick = [this] { onlineupdate::checkOnDemand(app()); };
+    UpdateInstallieren1.onClick = [this] { onlineupdate::installLater(app()); };
     Druckereinrichten1.onClick = [this] { Druckereinrichten1Click(); };
     Betriebstagebucherzeugen1.onClick = [this] { Betriebstagebucherzeugen1Click(); };
 
@@ -159,7 +162,6 @@ void TForm1::connectHandlers()
         {&PDFExport4, "Bewertungshilfe"},
         {&MSWordExport3, "Massnahmenliste"},
         {&PDFExport5, "Massnahmenliste"},
-        {&OnlinenachUpdatesuchen1, "Online nach Update suchen"},
     };
     for (const auto &[item, command] : pending)
         item->onClick = [this, command] { notAvailableYet(QString::fromUtf8(command)); };

@@ -86,6 +86,8 @@ core::IniFile defaultMachineFile(const QString &path, const QString &photoFolder
     for (int i = 1; i <= 3; ++i)
         ini.setValue(QStringLiteral("WordVorlage"), QStringLiteral("Vorlage%1").arg(i),
                      QStringLiteral("Vorlage %1").arg(i));
+    // The update server is set per installation; empty means no update checks.
+    ini.setValue(QStringLiteral("Update"), QStringLiteral("Server"), QString());
     return ini;
 }
 

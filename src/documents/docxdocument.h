@@ -3,10 +3,12 @@
 #include "documents/bookmark.h"
 #include "documents/docxpackage.h"
 #include "documents/formfield.h"
+#include "documents/picture.h"
 
 #include <QSizeF>
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -34,13 +36,21 @@ public:
     bool hasField(const QString &field);
     bool hasBookmark(const QString &bookmark);
 
-    // Without a size the picture keeps its own, scaled down to the text width.
+    // Puts the picture at the bookmark, fitted to its place: the usable width of the
+    // table cell or text frame it stands in (the page's text width outside them), the
+    // usable height of a row of exact height or of the frame (the page's text height
+    // otherwise), and `maxMm` when given. See PictureFile::fit for the rest.
     void insertPicture(const QString &bookmark, const QString &file,
-                       std::optional<QSizeF> sizeMm = std::nullopt);
+                       std::optional<QSizeF> maxMm = std::nullopt);
+    // The same for a picture held in memory; `name` labels it in messages and in the document.
+    void insertPicture(const QString &bookmark, const QByteArray &bytes, const QString &name,
+                       std::optional<QSizeF> maxMm = std::nullopt);
     // Puts the body of another .docx after the bookmark's paragraph, with the
     // media, styles and numbering it uses; `newPage` starts it on a new page.
     void insertDocument(const QString &bookmark, const QString &file, bool newPage = false);
     void removeBookmarkRange(const QString &bookmark);
+    // Title, subject and author of the document's properties; created and modified now.
+    void setProperties(const QString &title, const QString &subject, const QString &author);
 
     QByteArray toBytes() const { return m_package.toBytes(); }
     // Writes through a temporary file in the target's folder; on failure nothing is left.
@@ -56,7 +66,10 @@ private:
     explicit Document(DocxPackage package);
     std::vector<FormField> &fields(const QString &name);
     Located bookmark(const QString &name);
-    long long textWidthEmu(pugi::xml_node paragraph);
+    // The largest box a picture may fill in `paragraph`.
+    SizeEmu placeOf(pugi::xml_node paragraph);
+    void placePicture(const QString &bookmark, const std::function<PictureFile(SizeEmu)> &prepare,
+                      const QString &name, std::optional<QSizeF> maxMm);
     void mirrorIntoFallback(pugi::xml_node inserted);
 
     DocxPackage m_package;

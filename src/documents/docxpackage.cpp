@@ -16,6 +16,8 @@ namespace documents {
 
 namespace {
 
+constexpr zip_uint32_t DeflateLevel = 6;
+
 constexpr const char *ContentTypesPart = "[Content_Types].xml";
 constexpr const char *ContentTypesNs = "http://schemas.openxmlformats.org/package/2006/content-types";
 constexpr const char *RelationshipsNs = "http://schemas.openxmlformats.org/package/2006/relationships";
@@ -220,8 +222,10 @@ QByteArray DocxPackage::toBytes() const
         if (index < 0 && entry)
             zip_source_free(entry);
         const bool isMedia = m_order[i].find("media/") != std::string::npos;
-        if (index < 0 || zip_set_file_compression(archive, zip_uint64_t(index),
-                                                  isMedia ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 0) != 0) {
+        // Level 6 halves the time of level 9 for a few percent more bytes.
+        if (index < 0 ||
+            zip_set_file_compression(archive, zip_uint64_t(index), isMedia ? ZIP_CM_STORE : ZIP_CM_DEFLATE,
+                                     DeflateLevel) != 0) {
             const DocxError e = failed(zip_strerror(archive));
             zip_discard(archive);
             throw e;

@@ -78,9 +78,15 @@ void WordSession::setCheckBox(const QString &field, bool checked)
     run([&](Document &d) { d.setCheckBox(field, checked); });
 }
 
-void WordSession::insertPicture(const QString &bookmark, const QString &file, std::optional<QSizeF> sizeMm)
+void WordSession::insertPicture(const QString &bookmark, const QString &file, std::optional<QSizeF> maxMm)
 {
-    run([&](Document &d) { d.insertPicture(bookmark, file, sizeMm); });
+    run([&](Document &d) { d.insertPicture(bookmark, file, maxMm); });
+}
+
+void WordSession::insertPicture(const QString &bookmark, const QByteArray &bytes, const QString &name,
+                                std::optional<QSizeF> maxMm)
+{
+    run([&](Document &d) { d.insertPicture(bookmark, bytes, name, maxMm); });
 }
 
 void WordSession::insertDocument(const QString &bookmark, const QString &file, bool newPage)
@@ -91,6 +97,11 @@ void WordSession::insertDocument(const QString &bookmark, const QString &file, b
 void WordSession::removeBookmarkRange(const QString &bookmark)
 {
     run([&](Document &d) { d.removeBookmarkRange(bookmark); });
+}
+
+void WordSession::setProperties(const QString &title, const QString &subject, const QString &author)
+{
+    run([&](Document &d) { d.setProperties(title, subject, author); });
 }
 
 QString WordSession::freeFileName(const QString &kind) const

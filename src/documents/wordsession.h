@@ -37,9 +37,13 @@ public:
 
     void setText(const QString &field, const QString &text);
     void setCheckBox(const QString &field, bool checked);
-    void insertPicture(const QString &bookmark, const QString &file, std::optional<QSizeF> sizeMm = std::nullopt);
+    void insertPicture(const QString &bookmark, const QString &file,
+                       std::optional<QSizeF> maxMm = std::nullopt);
+    void insertPicture(const QString &bookmark, const QByteArray &bytes, const QString &name,
+                       std::optional<QSizeF> maxMm = std::nullopt);
     void insertDocument(const QString &bookmark, const QString &file, bool newPage = false);
     void removeBookmarkRange(const QString &bookmark);
+    void setProperties(const QString &title, const QString &subject, const QString &author);
 
     // Writes "<kind>_yyyy-MM-dd_HHmm.docx" (with _2, _3 ... when taken), opens it and
     // reports the collected errors. Returns the path, empty when nothing was written.

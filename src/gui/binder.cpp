@@ -263,6 +263,11 @@ QWidget *makeChoice(core::ChoiceList &list, QWidget *parent)
         if (current != list.items()) {
             c->clear();
             c->addItems(list.items());
+            // Wide enough for a short answer to show whole; long sentences are read in the popup.
+            qsizetype longest = 0;
+            for (const QString &item : list.items())
+                longest = std::max(longest, item.size());
+            c->setMinimumContentsLength(int(std::clamp<qsizetype>(longest, 12, 28)));
         }
         c->setCurrentIndex(list.index());
         if (list.editable() && c->currentText() != list.text())

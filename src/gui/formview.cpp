@@ -17,6 +17,22 @@ namespace gui {
 
 namespace {
 
+// Opens as large as its content wants (up to a limit) but may be made as small as the
+// screen needs: the content then scrolls. A minimum size would push windows off a small screen.
+class WantedSizeScrollArea : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    void setWantedSize(QSize size) { m_wanted = size; }
+    QSize sizeHint() const override { return m_wanted; }
+
+private:
+    QSize m_wanted;
+};
+
+} // namespace
+
+namespace {
+
 QHash<QString, Layout> &layouts()
 {
     static QHash<QString, Layout> registry;
@@ -111,12 +127,12 @@ void fillGeneric(core::Form &form, QWidget *host)
 
 void addScrolled(QBoxLayout *layout, QWidget *inner, QWidget *host, QSize limit)
 {
-    auto *scroll = new QScrollArea(host);
+    auto *scroll = new WantedSizeScrollArea(host);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(inner);
     const QSize wanted = inner->sizeHint() + QSize(scroll->verticalScrollBar()->sizeHint().width() + 4, 4);
-    scroll->setMinimumSize(wanted.boundedTo(limit));
+    scroll->setWantedSize(wanted.boundedTo(limit));
     layout->addWidget(scroll, 1);
 }
 
@@ -154,6 +170,26 @@ FormDialog::FormDialog(core::Form &form, QWidget *parent)
         layout(form, this);
     else
         fillGeneric(form, this);
+    bindDialogKeys();
+}
+
+void FormDialog::bindDialogKeys()
+{
+    static const QStringList confirming = {QStringLiteral("OK"), QStringLiteral("Ok"),
+                                           QStringLiteral("Fertig"), QStringLiteral("Speichern")};
+    static const QStringList cancelling = {QStringLiteral("Abbrechen"), QStringLiteral("Abbruch"),
+                                           QStringLiteral("Schließen")};
+    for (QPushButton *button : findChildren<QPushButton *>()) {
+        // Only the confirming button answers Enter; any other would act on a stray key press.
+        button->setAutoDefault(false);
+        const QString text = button->text().trimmed();
+        if (!m_confirm && confirming.contains(text)) {
+            m_confirm = button;
+            button->setDefault(true);
+        } else if (!m_cancel && cancelling.contains(text)) {
+            m_cancel = button;
+        }
+    }
 }
 
 FormDialog::~FormDialog()
@@ -164,6 +200,11 @@ FormDialog::~FormDialog()
 
 void FormDialog::reject()
 {
+    // Escape and the window's close box do what the window's own cancel button does.
+    if (m_cancel && m_cancel->isVisible() && m_cancel->isEnabled()) {
+        m_cancel->click();
+        return;
+    }
     if (m_form.canClose()) {
         m_form.close();
         QDialog::reject();

@@ -9,6 +9,7 @@
 class QBoxLayout;
 class QGridLayout;
 class QLabel;
+class QPushButton;
 class QTabWidget;
 
 namespace gui {
@@ -28,7 +29,11 @@ protected:
     void reject() override;
 
 private:
+    void bindDialogKeys();
+
     core::Form &m_form;
+    QPushButton *m_confirm = nullptr;
+    QPushButton *m_cancel = nullptr;
 };
 
 // Helpers for layouts.

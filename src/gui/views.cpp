@@ -46,6 +46,7 @@ void registerComponentViews();
 void registerInfoViews();
 void registerEinstellungenView();
 void registerTransferViews();
+void registerOnlineUpdateView();
 void registerWartungView();
 void registerWaschmittelView();
 void registerDichtheitView();
@@ -71,6 +72,7 @@ void registerViews()
     registerInfoViews();
     registerEinstellungenView();
     registerTransferViews();
+    registerOnlineUpdateView();
     registerWartungView();
     registerWaschmittelView();
     registerDichtheitView();

@@ -1,12 +1,20 @@
 #pragma once
 
+#include <QString>
+
 namespace app {
 class App;
 namespace onlineupdate {
 
+// The server is the machine-wide setting Update/Server; empty means no checks.
+QString serverAddress(const App &app);
+
 // Looks for a newer program version without bothering the user when there is none.
-// No update server is configured in this version: the check finds nothing.
 void silentCheck(App &app);
+// The menu's check: says what it found, also when there is nothing new.
+void checkOnDemand(App &app);
+// The menu's "Update Installieren": the package downloaded for the offered version.
+void installLater(App &app);
 
 } // namespace onlineupdate
 } // namespace app

@@ -7,7 +7,9 @@ namespace app {
 // The splash window shown for three seconds at start.
 class TForm2 : public AppForm {
 public:
-    explicit TForm2(App &app) : AppForm(app, QStringLiteral("TForm2"), QString()) {}
+    explicit TForm2(App &app)
+        : AppForm(app, QStringLiteral("TForm2"), QString())
+    {}
 
     static QString creditLine() { return QStringLiteral("entwickelt von Veltrion"); }
 

@@ -7,6 +7,9 @@
 #include <QSaveFile>
 #include <QStorageInfo>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace app::transfer {
 
 namespace {
@@ -28,6 +31,16 @@ bool isRemovableMount(const QString &root)
 QString partName(const QString &path)
 {
     return path + QStringLiteral(".teilkopie");
+}
+
+bool syncDrive(const QString &folder)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool synced = ::syncfs(fd) == 0;
+    ::close(fd);
+    return synced;
 }
 
 } // namespace
@@ -167,39 +180,52 @@ void TreeCopy::advance(qint64 bytes)
         m_ui.progressSet(static_cast<int>(std::min(m_done, m_total) * ProgressSteps / m_total));
 }
 
-bool TreeCopy::copyFile(const QString &from, const QString &to)
+QString TreeCopy::writeError(const QString &to)
+{
+    return QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden (Datenträger voll oder entfernt?).")
+        .arg(QDir::toNativeSeparators(to));
+}
+
+bool TreeCopy::stream(const QString &from, QFileDevice &target, const QString &to)
 {
     QFile source(from);
+    const QString readError =
+        QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.").arg(QDir::toNativeSeparators(from));
     if (!source.open(QIODevice::ReadOnly)) {
-        m_error =
-            QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.").arg(QDir::toNativeSeparators(from));
+        m_error = readError;
         return false;
     }
-    QSaveFile target(to);
-    const auto writeError = [&] {
-        m_error = QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden (Datenträger voll oder "
-                                 "entfernt?).")
-                      .arg(QDir::toNativeSeparators(to));
+    if (!target.open(QIODevice::WriteOnly)) {
+        m_error = writeError(to);
         return false;
-    };
-    if (!target.open(QIODevice::WriteOnly))
-        return writeError();
-    QByteArray buffer;
+    }
     while (!source.atEnd()) {
-        buffer = source.read(Chunk);
+        const QByteArray buffer = source.read(Chunk);
         if (buffer.isEmpty() && source.error() != QFileDevice::NoError) {
-            m_error = QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.")
-                          .arg(QDir::toNativeSeparators(from));
-            target.cancelWriting();
+            m_error = readError;
             return false;
         }
         if (target.write(buffer) != buffer.size()) {
-            target.cancelWriting();
-            return writeError();
+            m_error = writeError(to);
+            return false;
         }
         advance(buffer.size());
     }
-    return target.commit() || writeError();
+    return true;
+}
+
+bool TreeCopy::copyFile(const QString &from, const QString &to)
+{
+    QSaveFile target(to);
+    if (!stream(from, target, to)) {
+        target.cancelWriting();
+        return false;
+    }
+    if (!target.commit()) {
+        m_error = writeError(to);
+        return false;
+    }
+    return true;
 }
 
 bool TreeCopy::copyFolder(const QString &from, const QString &to)
@@ -230,10 +256,18 @@ bool TreeCopy::copyFolder(const QString &from, const QString &to)
         if (it.fileInfo().isDir()) {
             if (!QDir().mkpath(target))
                 return fail(cannotCreate(target));
-        } else if (it.fileInfo().isFile() && !copyFile(it.filePath(), target)) {
-            return fail({});
+        } else if (it.fileInfo().isFile()) {
+            // Inside the temporary folder a plain file will do: the folder is renamed only when complete.
+            QFile file(target);
+            const bool copied = stream(it.filePath(), file, target);
+            file.close();
+            if (!copied || file.error() != QFileDevice::NoError)
+                return fail(copied ? writeError(target) : QString());
         }
     }
+    // One flush of the whole drive instead of one per file; a removable drive may be pulled next.
+    if (!syncDrive(part))
+        return fail(writeError(part));
     // Only a complete copy takes the final name; an older folder of that name goes only then.
     const QString old = to + QStringLiteral(".alt");
     const bool replacing = QFileInfo::exists(to);

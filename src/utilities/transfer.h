@@ -3,6 +3,7 @@
 #include "core/controls.h"
 #include "core/ui.h"
 
+#include <QFileDevice>
 #include <QString>
 #include <QStringList>
 
@@ -72,6 +73,9 @@ public:
     const QString &error() const { return m_error; }
 
 private:
+    // Streams `from` into an unopened `target`; false with m_error set.
+    bool stream(const QString &from, QFileDevice &target, const QString &to);
+    static QString writeError(const QString &to);
     void advance(qint64 bytes);
 
     core::Ui &m_ui;

@@ -1,7 +1,7 @@
 #include "templatesource.h"
 
-#include "documents/docxpackage.h"
 #include "documents/docxerror.h"
+#include "documents/docxpackage.h"
 #include "documents/picture.h"
 #include "documents/wordml.h"
 
@@ -23,7 +23,8 @@ constexpr int Margin = 1134; // 2 cm
 constexpr int TextWidth = PageWidth - 2 * Margin;
 constexpr const char *EnSpaces = "\u2002\u2002\u2002\u2002\u2002"; // Word's empty text field
 
-constexpr const char *Styles = R"(<w:styles xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">
+constexpr const char *Styles =
+    R"(<w:styles xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">
 <w:docDefaults><w:rPrDefault><w:rPr><w:rFonts w:ascii="Arial" w:hAnsi="Arial" w:cs="Arial" w:eastAsia="Arial"/><w:sz w:val="20"/><w:szCs w:val="20"/><w:lang w:val="de-DE"/></w:rPr></w:rPrDefault>
 <w:pPrDefault><w:pPr><w:spacing w:after="80" w:line="259" w:lineRule="auto"/></w:pPr></w:pPrDefault></w:docDefaults>
 <w:style w:type="paragraph" w:default="1" w:styleId="Standard"><w:name w:val="Normal"/><w:qFormat/></w:style>
@@ -36,13 +37,19 @@ constexpr const char *Styles = R"(<w:styles xmlns:w="http://schemas.openxmlforma
 <w:style w:type="table" w:styleId="Tabellenraster"><w:name w:val="Table Grid"/><w:basedOn w:val="NormaleTabelle"/><w:tblPr><w:tblBorders><w:top w:val="single" w:sz="4" w:space="0" w:color="808080"/><w:left w:val="single" w:sz="4" w:space="0" w:color="808080"/><w:bottom w:val="single" w:sz="4" w:space="0" w:color="808080"/><w:right w:val="single" w:sz="4" w:space="0" w:color="808080"/><w:insideH w:val="single" w:sz="4" w:space="0" w:color="808080"/><w:insideV w:val="single" w:sz="4" w:space="0" w:color="808080"/></w:tblBorders></w:tblPr></w:style>
 </w:styles>)";
 
-constexpr const char *Settings = R"(<w:settings xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"><w:defaultTabStop w:val="709"/><w:compat><w:compatSetting w:name="compatibilityMode" w:uri="http://schemas.microsoft.com/office/word" w:val="15"/></w:compat></w:settings>)";
+constexpr const char *Settings =
+    R"(<w:settings xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"><w:defaultTabStop w:val="709"/><w:compat><w:compatSetting w:name="compatibilityMode" w:uri="http://schemas.microsoft.com/office/word" w:val="15"/></w:compat></w:settings>)";
 
-constexpr const char *MainType = "application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml";
-constexpr const char *StylesType = "application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml";
-constexpr const char *SettingsType = "application/vnd.openxmlformats-officedocument.wordprocessingml.settings+xml";
-constexpr const char *HeaderType = "application/vnd.openxmlformats-officedocument.wordprocessingml.header+xml";
-constexpr const char *FooterType = "application/vnd.openxmlformats-officedocument.wordprocessingml.footer+xml";
+constexpr const char *MainType =
+    "application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml";
+constexpr const char *StylesType =
+    "application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml";
+constexpr const char *SettingsType =
+    "application/vnd.openxmlformats-officedocument.wordprocessingml.settings+xml";
+constexpr const char *HeaderType =
+    "application/vnd.openxmlformats-officedocument.wordprocessingml.header+xml";
+constexpr const char *FooterType =
+    "application/vnd.openxmlformats-officedocument.wordprocessingml.footer+xml";
 
 void setPart(DocxPackage &package, const std::string &name, const char *xml, const char *contentType)
 {
@@ -82,11 +89,16 @@ private:
     std::string m_headerId, m_footerId;
 };
 
-Builder::Builder(QString folder) : m_folder(std::move(folder)), m_package(DocxPackage::empty({}))
+Builder::Builder(QString folder)
+    : m_folder(std::move(folder))
+    , m_package(DocxPackage::empty({}))
 {
     pugi::xml_node document = m_package.addXmlPart("word/document.xml", MainType).append_child("w:document");
-    for (const auto &[prefix, uri] : {std::pair{"w", wml::NsW}, {"r", wml::NsR}, {"wp", wml::NsWp},
-                                      {"v", "urn:schemas-microsoft-com:vml"}, {"o", "urn:schemas-microsoft-com:office:office"}})
+    for (const auto &[prefix, uri] : {std::pair{"w", wml::NsW},
+                                      {"r", wml::NsR},
+                                      {"wp", wml::NsWp},
+                                      {"v", "urn:schemas-microsoft-com:vml"},
+                                      {"o", "urn:schemas-microsoft-com:office:office"}})
         wml::declareNamespace(document, prefix, uri);
     m_body = document.append_child("w:body");
     m_package.addRelationship("", documents::reltype::OfficeDocument, "word/document.xml");
@@ -180,7 +192,8 @@ void Builder::field(pugi::xml_node paragraph, const QString &markup, bool bold)
     } else {
         pugi::xml_node input = data.append_child("w:textInput");
         if (!result.isEmpty())
-            input.append_child("w:default").append_attribute("w:val") = wml::toStd(QString(result).remove(u'|')).c_str();
+            input.append_child("w:default").append_attribute("w:val") =
+                wml::toStd(QString(result).remove(u'|')).c_str();
         instr.text() = " FORMTEXT ";
         fldChar("separate");
         if (result.isEmpty()) {
@@ -204,6 +217,18 @@ void Builder::inlineText(pugi::xml_node paragraph, const QString &text)
             plain.clear();
             bold = !bold;
             i += 2;
+        } else if (text.mid(i, 2) == QLatin1String("<<")) {
+            const qsizetype close = text.indexOf(QLatin1String(">>"), i + 2);
+            const QString instruction = text.mid(i + 2, close - i - 2);
+            if (close < 0 ||
+                (instruction != QLatin1String("PAGE") && instruction != QLatin1String("NUMPAGES")))
+                fail(QStringLiteral("<<PAGE>> oder <<NUMPAGES>> erwartet"));
+            textRun(paragraph, plain, bold);
+            plain.clear();
+            pugi::xml_node simple = paragraph.append_child("w:fldSimple");
+            simple.append_attribute("w:instr") = wml::toStd(QStringLiteral(" %1 ").arg(instruction)).c_str();
+            textRun(simple, QStringLiteral("1"), bold);
+            i = close + 2;
         } else if (text.mid(i, 2) == QLatin1String("[[") || text.mid(i, 2) == QLatin1String("{{")) {
             const bool isField = text[i] == u'[';
             const qsizetype close = text.indexOf(isField ? QLatin1String("]]") : QLatin1String("}}"), i + 2);
@@ -230,21 +255,33 @@ void Builder::storyPart(const char *kind, const QString &text)
 {
     const bool header = std::string(kind) == "header";
     const std::string name = std::string("word/") + kind + "1.xml";
-    pugi::xml_node root = m_package.addXmlPart(name, header ? HeaderType : FooterType).append_child(header ? "w:hdr" : "w:ftr");
+    pugi::xml_node root =
+        m_package.addXmlPart(name, header ? HeaderType : FooterType).append_child(header ? "w:hdr" : "w:ftr");
     wml::declareNamespace(root, "w", wml::NsW);
     wml::declareNamespace(root, "r", wml::NsR);
     inlineText(paragraph(root, header ? "Kopfzeile" : "Fuzeile"), text);
     (header ? m_headerId : m_footerId) = m_package.addRelationship(
-        "word/document.xml", header ? documents::reltype::Header : documents::reltype::Footer, std::string(kind) + "1.xml");
+        "word/document.xml", header ? documents::reltype::Header : documents::reltype::Footer,
+        std::string(kind) + "1.xml");
 }
 
 void Builder::tableRow(const QString &text)
 {
     const bool heading = text.startsWith(QLatin1String("|!"));
+    const bool picture = text.startsWith(QLatin1String("|@"));
+    const bool tall = text.startsWith(QLatin1String("|~"));
+    double pictureHeight = 0;
+    QString line = text.mid(heading ? 2 : 1);
+    if (picture || tall) {
+        pictureHeight = measure(line.mid(1).section(u' ', 0, 0));
+        line = line.mid(1).section(u' ', 1);
+        if (!line.startsWith(u'|'))
+            fail(QStringLiteral("|@HÖHE | Zelle ... erwartet"));
+        line = line.mid(1);
+    }
     // A "|" inside [[...]] splits a field result, not the row.
     QStringList cells{QString()};
     int depth = 0;
-    const QString line = text.mid(heading ? 2 : 1);
     for (qsizetype i = 0; i < line.size(); ++i) {
         if (line.mid(i, 2) == QLatin1String("[[") || line.mid(i, 2) == QLatin1String("]]"))
             depth += line[i] == u'[' ? 1 : -1;
@@ -258,6 +295,13 @@ void Builder::tableRow(const QString &text)
     pugi::xml_node row = m_table.append_child("w:tr");
     if (heading)
         row.append_child("w:trPr").append_child("w:tblHeader");
+    if (picture || tall) {
+        pugi::xml_node trPr = row.append_child("w:trPr");
+        trPr.append_child("w:cantSplit");
+        pugi::xml_node height = trPr.append_child("w:trHeight");
+        height.append_attribute("w:val") = int(std::lround(pictureHeight * 1440 / 25.4));
+        height.append_attribute("w:hRule") = picture ? "exact" : "atLeast";
+    }
     for (qsizetype c = 0; c < cells.size(); ++c) {
         pugi::xml_node cell = row.append_child("w:tc");
         pugi::xml_node tcPr = cell.append_child("w:tcPr");
@@ -270,8 +314,20 @@ void Builder::tableRow(const QString &text)
             shading.append_attribute("w:color") = "auto";
             shading.append_attribute("w:fill") = "DCE6F2";
         }
+        if (picture)
+            tcPr.append_child("w:vAlign").append_attribute("w:val") = "center";
         pugi::xml_node p = paragraph(cell);
-        p.prepend_child("w:pPr").append_child("w:spacing").append_attribute("w:after") = "0";
+        pugi::xml_node pPr = p.prepend_child("w:pPr");
+        if (picture)
+            pPr.append_child("w:keepNext");
+        pugi::xml_node spacing = pPr.append_child("w:spacing");
+        spacing.append_attribute("w:after") = "0";
+        if (picture) {
+            // A picture fills the row's height exactly only at single line spacing.
+            spacing.append_attribute("w:line") = "240";
+            spacing.append_attribute("w:lineRule") = "auto";
+            pPr.append_child("w:jc").append_attribute("w:val") = "center";
+        }
         const QString content = cells[c].trimmed();
         inlineText(p, heading && !content.isEmpty() ? QStringLiteral("**%1**").arg(content) : content);
     }
@@ -290,16 +346,20 @@ void Builder::picture(const QStringList &words)
     const std::string media = m_package.freePartName("word/media/image", file.extension);
     m_package.setBytes(media, file.data.toStdString());
     m_package.ensureDefault(file.extension, file.contentType);
-    const std::string id = m_package.addRelationship("word/document.xml", documents::reltype::Image, media.substr(5));
-    documents::Picture::insertInline(paragraph(m_body), {}, id, std::llround(measure(words[2]) * documents::Picture::EmuPerMm),
-                                     std::llround(measure(words[3]) * documents::Picture::EmuPerMm), m_nextDrawing++, words[1]);
+    const std::string id =
+        m_package.addRelationship("word/document.xml", documents::reltype::Image, media.substr(5));
+    documents::Picture::insertInline(
+        paragraph(m_body), {}, id, std::llround(measure(words[2]) * documents::Picture::EmuPerMm),
+        std::llround(measure(words[3]) * documents::Picture::EmuPerMm), m_nextDrawing++, words[1]);
 }
 
 void Builder::textbox(const QStringList &words, const QString &text)
 {
     if (words.size() < 3)
         fail(QStringLiteral("textbox BREITEmm HÖHEmm TEXT erwartet"));
-    const QString style = QStringLiteral("width:%1pt;height:%2pt").arg(measure(words[1]) * 72 / 25.4).arg(measure(words[2]) * 72 / 25.4);
+    const QString style = QStringLiteral("width:%1pt;height:%2pt")
+                              .arg(measure(words[1]) * 72 / 25.4)
+                              .arg(measure(words[2]) * 72 / 25.4);
     pugi::xml_node rect = paragraph(m_body).append_child("w:r").append_child("w:pict").append_child("v:rect");
     rect.append_attribute("style") = wml::toStd(style).c_str();
     rect.append_attribute("strokecolor") = "#808080";
@@ -375,7 +435,8 @@ QByteArray Builder::finish()
     if (!wml::is(m_body.last_child(), "w:p"))
         paragraph(m_body);
     pugi::xml_node sectPr = m_body.append_child("w:sectPr");
-    for (const auto &[kind, id] : {std::pair{"w:headerReference", m_headerId}, {"w:footerReference", m_footerId}})
+    for (const auto &[kind, id] :
+         {std::pair{"w:headerReference", m_headerId}, {"w:footerReference", m_footerId}})
         if (!id.empty()) {
             pugi::xml_node ref = sectPr.append_child(kind);
             ref.append_attribute("w:type") = "default";

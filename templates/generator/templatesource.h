@@ -10,7 +10,10 @@
 //   # comment                      header TEXT / footer TEXT
 //   h1 TEXT / h2 TEXT / p TEXT / small TEXT / p   (empty paragraph)
 //   table 30 70                    column widths in percent of the text width,
-//   | cell | cell                  then rows; "|!" starts a heading row
+//   | cell | cell                  then rows; "|!" starts a heading row,
+//                                  "|@60" a picture row of exactly 60 mm: cells
+//                                  centred, single-spaced, kept with the next row;
+//                                  "|~9" a row at least 9 mm high
 //   end                            closes the table
 //   pagebreak
 //   bookmark NAME ... endbookmark NAME      range around whole paragraphs
@@ -19,7 +22,8 @@
 //
 // TEXT may hold **bold**, [[Name]] text field, [[Name=Vorgabe]] with a default
 // result ("|" splits the result over runs), [[x:Name]] / [[ :Name]] check box
-// ticked / cleared, {{Name}} bookmark at this point. Form fields get a bookmark
+// ticked / cleared, {{Name}} bookmark at this point, <<PAGE>> / <<NUMPAGES>>
+// the page number / page count. Form fields get a bookmark
 // of their name around them, as Word writes them.
 namespace templategen {
 

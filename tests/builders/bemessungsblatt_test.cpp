@@ -3,7 +3,9 @@
 #include "app/app.h"
 #include "app/form1.h"
 #include "calc/forms/bemessungform.h"
+#include "calc/sizing.h"
 #include "core/scriptedui.h"
+#include "documents/builders/briefkopf.h"
 #include "documents/docxdocument.h"
 #include "documents/wordsession.h"
 
@@ -46,22 +48,45 @@ protected:
     QTemporaryDir out;
 };
 
-TEST_F(Bemessungsblatt, MeatPageWithKitchenFieldsUntouched_RunsBothBlocksAndTheSecondStands)
+// The fields of the blocks the sheet keeps; the others are gone with their block.
+void expectOnlyBlock(documents::Document &sheet, const char *kept)
 {
-    app.bemessung().PageControl1.setActivePage(0);
-    documents::Document sheet = build();
-    EXPECT_EQ(sheet.text(QStringLiteral("Text112")), QStringLiteral("Küche Süd"));
-    EXPECT_EQ(sheet.text(QStringLiteral("Text117")), QStringLiteral("... bitte auswählen"));
-    EXPECT_EQ(sheet.text(QStringLiteral("Text101")), QStringLiteral("1,23"));
-    EXPECT_EQ(sheet.text(QStringLiteral("Text103")), QStringLiteral("1500,5")); // general, from block C
-    EXPECT_EQ(sheet.text(QStringLiteral("Text102")), QStringLiteral("8,00"));
-    EXPECT_EQ(sheet.text(QStringLiteral("Text107")), QStringLiteral("1,3"));
-    EXPECT_EQ(sheet.text(QStringLiteral("Text109")), QStringLiteral("1,23"));
-    EXPECT_EQ(sheet.text(QStringLiteral("Text110")), QStringLiteral("15"));
-    EXPECT_EQ(sheet.text(QStringLiteral("Text111")), QStringLiteral("1500"));
+    const std::pair<const char *, const char *> blocks[] = {
+        {"BlockA", "zi1"}, {"BlockB", "Essen"}, {"BlockC", "Text104"}};
+    for (const auto &[block, field] : blocks)
+        EXPECT_EQ(sheet.hasField(QString::fromLatin1(field)), std::string(block) == kept) << block;
 }
 
-TEST_F(Bemessungsblatt, DetailedPage_WritesCountsAndRoundedContributions)
+TEST_F(Bemessungsblatt, MeatPage_KeepsTheProductionBlockWithItsInputsAndTheVerdict)
+{
+    app.bemessung().PageControl1.setActivePage(0);
+    app.bemessung().FRadioGroup.setIndex(1);
+    app.form1().NenngroesseNS = 10;
+    app.form1().SchlammfangInhalt = 2000;
+    documents::Document sheet = build();
+    expectOnlyBlock(sheet, "BlockC");
+    const std::pair<const char *, const char *> expected[] = {
+        {"Text112", "Küche Süd"},
+        {"Verfahren", "Fleischverarbeitende Betriebe"},
+        {"Betriebsgroesse", "mittel -   bis zu 10 GV pro Woche*"},
+        {"Text103F", "1500,5"}, // general notation, as the production block always wrote it
+        {"Text104", "100,00"},
+        {"Schlachttage", "keine (5 Arbeitstage angesetzt)"},
+        {"Text102", "8,00"},
+        {"Text109", "1,23"},
+        {"Text105", "1,23"},
+        {"Text107", "1,3"},
+        {"Text110", "15"},
+        {"NSVorhanden", "10"},
+        {"NSUrteil", "Abscheideranlagen NS nicht ausreichend"},
+        {"Text111", "1500"},
+        {"SFUrteil", "Schlammfanginhalt ist ausreichend"},
+    };
+    for (const auto &[field, text] : expected)
+        EXPECT_EQ(sheet.text(QString::fromLatin1(field)), QString::fromUtf8(text)) << field;
+}
+
+TEST_F(Bemessungsblatt, DetailedPage_ShowsCountsFactorsAndContributionsThatAddUp)
 {
     TBemessungForm &sizing = app.bemessung();
     sizing.PageControl1.setActivePage(2);
@@ -69,24 +94,33 @@ TEST_F(Bemessungsblatt, DetailedPage_WritesCountsAndRoundedContributions)
     app.sizing().beitraege[8] = 1.8;
     app.sizing().beitraege[0] = 12.6;
     documents::Document sheet = build();
+    expectOnlyBlock(sheet, "BlockA");
     EXPECT_EQ(sheet.text(QStringLiteral("anzqs9")), QStringLiteral("1"));
+    EXPECT_EQ(sheet.text(QStringLiteral("zn9")),
+              app::builders::twoDecimals(calc::gleichzeitigkeitsfaktor(1, true)));
+    EXPECT_EQ(sheet.text(QStringLiteral("zn1")), QStringLiteral("–"));
     EXPECT_EQ(sheet.text(QStringLiteral("zi9")), QStringLiteral("1,80"));
-    EXPECT_EQ(sheet.text(QStringLiteral("zi1")), QStringLiteral("13,00"));
-    EXPECT_EQ(sheet.text(QStringLiteral("qsdetailliert")), QStringLiteral("1,20"));
-    EXPECT_NE(sheet.text(QStringLiteral("Text101")), QStringLiteral("1,23")); // no block B
+    EXPECT_EQ(sheet.text(QStringLiteral("zi1")), QStringLiteral("12,60")); // not "13,00"
+    EXPECT_EQ(sheet.text(QStringLiteral("qsdetailliert")), QStringLiteral("1,23"));
 }
 
-TEST_F(Bemessungsblatt, KitchenPageWithAllQuantitiesFilled_WritesOnlyTheHeader)
+TEST_F(Bemessungsblatt, KitchenPage_ShowsMealsLitresPerMealAndPeakFactor)
 {
     TBemessungForm &sizing = app.bemessung();
-    for (core::TextField *field : {&sizing.VEdit, &sizing.MpEdit, &sizing.VkEdit, &sizing.mkedit})
-        field->setText(QStringLiteral("10"));
     sizing.PageControl1.setActivePage(1);
+    sizing.Anwendungsfalledit.setIndex(5); // Hotelküche: 100 l per meal, peak factor 5
+    calc::SizingState &s = app.sizing();
+    s.M = 120;
+    s.literProEssen = 100;
+    s.V = 12000;
     documents::Document sheet = build();
-    EXPECT_EQ(sheet.text(QStringLiteral("Text112")), QStringLiteral("Küche Süd"));
-    for (const char *field : {"Text101", "Text102", "Text110"})
-        EXPECT_NE(sheet.text(QString::fromLatin1(field)), QStringLiteral("15")) << field;
-    EXPECT_NE(sheet.text(QStringLiteral("Text101")), QStringLiteral("1,23"));
+    expectOnlyBlock(sheet, "BlockB");
+    EXPECT_EQ(sheet.text(QStringLiteral("Anwendungsfall")), QStringLiteral("Hotelküche, Restaurantküche"));
+    EXPECT_EQ(sheet.text(QStringLiteral("Essen")), QStringLiteral("120"));
+    EXPECT_EQ(sheet.text(QStringLiteral("LiterJeEssen")), QStringLiteral("100"));
+    EXPECT_EQ(sheet.text(QStringLiteral("Stossfaktor")), QStringLiteral("5"));
+    EXPECT_EQ(sheet.text(QStringLiteral("Text103")), QStringLiteral("12000,00"));
+    EXPECT_EQ(sheet.text(QStringLiteral("Text101")), QStringLiteral("1,23"));
 }
 
 TEST_F(Bemessungsblatt, MissingTemplate_SaysSoAndWritesNothing)

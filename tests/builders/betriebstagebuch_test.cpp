@@ -4,6 +4,8 @@
 #include "app/form1.h"
 #include "areas/abscheideranlageform.h"
 #include "areas/faform.h"
+#include "areas/kombianlageform.h"
+#include "areas/pform.h"
 #include "areas/sfform.h"
 #include "areas/wartungform.h"
 #include "calc/forms/bautechnikfa.h"
@@ -13,6 +15,8 @@
 
 #include "reopen.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -81,10 +85,41 @@ TEST_F(Betriebstagebuch, SeparatorDataComeFromItsWindowAndConstruction)
     EXPECT_EQ(log.text(QStringLiteral("Text4")), QStringLiteral("Kantine GmbH"));
     EXPECT_EQ(log.text(QStringLiteral("Text5")), QStringLiteral("20095 Hamburg, Hafenweg 1"));
     EXPECT_EQ(log.text(QStringLiteral("Text39")), QStringLiteral("FA-6"));
-    EXPECT_EQ(log.text(QStringLiteral("Text42")), QStringLiteral("1,200"));
-    EXPECT_EQ(log.text(QStringLiteral("Text44")), QStringLiteral("0,800"));
+    EXPECT_EQ(log.text(QStringLiteral("Text42")), QStringLiteral("1,20")); // metres, always two decimals
+    EXPECT_EQ(log.text(QStringLiteral("Text44")), QStringLiteral("0,80"));
     EXPECT_EQ(log.text(QStringLiteral("Text49")), QStringLiteral("625"));
-    EXPECT_NE(log.text(QStringLiteral("Text10")), QStringLiteral("FA-6")); // no compact unit
+    // Separate installation without sludge trap or sampling: only the separator's section stays.
+    for (const char *gone : {"Text10", "Text26", "ProbenahmeArt"})
+        EXPECT_FALSE(log.hasField(QString::fromLatin1(gone))) << gone;
+    EXPECT_EQ(log.package().bytes("word/document.xml").find("<w:drawing>"), std::string::npos); // no photo
+}
+
+TEST_F(Betriebstagebuch, CompactUnitWithSamplingShaftAndPhotoOnTheCover)
+{
+    TAbscheideranlageForm &config = app.abscheideranlage();
+    config.KombianlageRadioGroup.setIndex(0);
+    config.AbscheiderRadioGroup.setIndex(1);
+    config.ProbenahmeRadioGroup.setIndex(0);
+    app.kombianlage().TypenbezeichnungEdit.setText(QStringLiteral("KA-4"));
+    app.p().ProbenahmeArtRadioGroup.setIndex(0);
+    app.ctx().NextInspectionDate = QDate(2031, 12, 12);
+    QImage photo(400, 300, QImage::Format_RGB32);
+    photo.fill(Qt::gray);
+    QBuffer buffer(&app.photos()[0].bytes);
+    buffer.open(QIODevice::WriteOnly);
+    photo.save(&buffer, "JPEG");
+    app.photos()[0].FotoName = QStringLiteral("0001.jpg");
+    documents::Document log = build();
+    EXPECT_EQ(log.text(QStringLiteral("Text11")), QStringLiteral("KA-4"));
+    EXPECT_EQ(log.text(QStringLiteral("Text16")), QStringLiteral("0,80"));
+    EXPECT_EQ(log.text(QStringLiteral("Text19")), QStringLiteral("40"));
+    EXPECT_EQ(log.text(QStringLiteral("ProbenahmeArt")), QStringLiteral("Probenahmeschacht"));
+    EXPECT_EQ(log.text(QStringLiteral("NaechsteGI")), QStringLiteral("12.12.2031"));
+    EXPECT_EQ(log.text(QStringLiteral("Entleerungsturnus")), QStringLiteral("3 Monate"));
+    for (const char *gone : {"Text38", "Text26"})
+        EXPECT_FALSE(log.hasField(QString::fromLatin1(gone))) << gone;
+    const std::string body = log.package().bytes("word/document.xml");
+    EXPECT_LT(body.find("<w:drawing>"), body.find("Angaben zu Betreiber")); // on the cover
 }
 
 } // namespace

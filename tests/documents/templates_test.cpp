@@ -18,9 +18,12 @@ TEST(Templates, Bemessung_HoldsEveryFieldOfTheSizingSheetAndIsValid)
     const QByteArray zip = file.readAll();
     EXPECT_EQ(docxtest::problems(zip), QString());
     Document document = Document::fromBytes(zip, file.fileName());
-    QStringList names{QStringLiteral("Text112"), QStringLiteral("Text117"), QStringLiteral("qsdetailliert")};
+    QStringList names{QStringLiteral("Text112"),       QStringLiteral("Text117"),
+                      QStringLiteral("qsdetailliert"), QStringLiteral("KopfFirma"),
+                      QStringLiteral("FussProjekt"),   QStringLiteral("FussDatum")};
     for (int n = 1; n <= 17; ++n)
-        names << QStringLiteral("anzqs%1").arg(n) << QStringLiteral("zi%1").arg(n);
+        names << QStringLiteral("anzqs%1").arg(n) << QStringLiteral("zi%1").arg(n)
+              << QStringLiteral("zn%1").arg(n);
     for (int n = 101; n <= 111; ++n)
         names << QStringLiteral("Text%1").arg(n);
     for (const QString &name : names)
@@ -37,7 +40,9 @@ TEST(Templates, Fotodokumentation_HoldsTwentyPhotosInFourRemovableGroups)
     for (int n = 1; n <= 20; ++n) {
         EXPECT_TRUE(document.hasBookmark(QStringLiteral("Bild%1").arg(n))) << n;
         EXPECT_TRUE(document.hasField(QStringLiteral("Text%1").arg(n))) << n;
+        EXPECT_TRUE(document.hasField(QStringLiteral("Nr%1").arg(n))) << n;
     }
+    EXPECT_TRUE(document.hasField(QStringLiteral("KopfFirma")));
     EXPECT_EQ(document.text(QStringLiteral("Text1")), QStringLiteral("Lage der Anlage"));
     // Dropping the pages of photos 7 to 20 leaves the first page whole and the file valid.
     for (const char *group : {"Gruppe4", "Gruppe3", "Gruppe2"})
@@ -54,8 +59,9 @@ TEST(Templates, Betriebstagebuch_HoldsEveryFieldTheOperatingLogFills)
     const QByteArray zip = file.readAll();
     EXPECT_EQ(docxtest::problems(zip), QString());
     Document document = Document::fromBytes(zip, file.fileName());
-    QStringList texts{QStringLiteral("Text1"), QStringLiteral("Text2"), QStringLiteral("Text36"),
-                      QStringLiteral("Text49"), QStringLiteral("Text50"), QStringLiteral("AnfallText30")};
+    QStringList texts{QStringLiteral("KopfFirma"),   QStringLiteral("Text1"),  QStringLiteral("Text2"),
+                      QStringLiteral("Text36"),      QStringLiteral("Text49"), QStringLiteral("Text50"),
+                      QStringLiteral("AnfallText30")};
     for (const auto &[first, last] : {std::pair{4, 20}, std::pair{25, 34}, std::pair{38, 45}})
         for (int n = first; n <= last; ++n)
             texts << QStringLiteral("Text%1").arg(n);
@@ -73,8 +79,8 @@ TEST(Templates, Betriebstagebuch_HoldsEveryFieldTheOperatingLogFills)
 
 TEST(Templates, SourceErrors_NameTheLine)
 {
-    const char *const broken[] = {"p ok\ntable 50 50\n| nur eine Zelle\nend", "p ok\np [[Offen", "p\nunbekannt x",
-                                  "bookmark A\np x"};
+    const char *const broken[] = {"p ok\ntable 50 50\n| nur eine Zelle\nend", "p ok\np [[Offen",
+                                  "p\nunbekannt x", "bookmark A\np x"};
     for (const char *source : broken) {
         try {
             templategen::buildTemplate(QString::fromUtf8(source), {});

@@ -4,8 +4,10 @@
 #include "gui/formview.h"
 #include "gui/mainwindow.h"
 #include "gui/views.h"
+#include "qtapp.h"
 #include "utilities/infoform.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -15,15 +17,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QApplication &application()
-{
-    static int argc = 1;
-    static char name[] = "sepiro4040_tests";
-    static char *argv[] = {name, nullptr};
-    static QApplication *instance = new QApplication(argc, argv);
-    return *instance;
-}
 
 template <class W> W *find(QWidget &root, const QString &text)
 {
@@ -107,4 +100,95 @@ TEST(Views, InfoWindowClosesOnBackgroundAndLinesButNotOnHeadingsAndMailsSupport)
     press(find<QLabel>(dialog, info.Label6.caption()));
     EXPECT_TRUE(info.isShowing());
     EXPECT_EQ(ui.log().last(), QStringLiteral("open: mailto:support@veltrion.de"));
+}
+
+namespace {
+
+// A widget inside a scroll area may extend beyond the window: it scrolls into view.
+bool scrolls(const QWidget *w, const QWidget *window)
+{
+    for (const QWidget *p = w->parentWidget(); p && p != window; p = p->parentWidget()) {
+        if (qobject_cast<const QAbstractScrollArea *>(p))
+            return true;
+    }
+    return false;
+}
+
+// Every visible widget lies inside the window, and no single-line label shows less than its text.
+void expectFitsAndNothingCut(QWidget &window, const std::string &name)
+{
+    const QRect bounds = window.rect();
+    for (QWidget *w : window.findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(&window) || scrolls(w, &window))
+            continue;
+        const QRect r(w->mapTo(&window, QPoint(0, 0)), w->size());
+        EXPECT_TRUE(bounds.contains(r)) << name << ": " << w->metaObject()->className() << " "
+                                        << w->objectName().toStdString() << " lies outside";
+        auto *label = qobject_cast<QLabel *>(w);
+        if (label && !label->wordWrap() && !label->text().isEmpty() && label->pixmap().isNull()) {
+            EXPECT_GE(label->width(), label->sizeHint().width())
+                << name << ": label \"" << label->text().toStdString() << "\" is cut off";
+        }
+    }
+}
+
+} // namespace
+
+TEST(Views, EveryWindowFitsASmallLaptopScreenAndCutsNoLabel)
+{
+    application();
+    gui::registerViews();
+    core::ScriptedUi ui;
+    app::App app(ui);
+    const QSize screen(1024, 600);
+    gui::MainWindow main(app);
+    main.resize(screen);
+    main.show();
+    EXPECT_LE(main.minimumSizeHint().width(), screen.width());
+    EXPECT_LE(main.minimumSizeHint().height(), screen.height());
+    for (core::Form *form : app.forms()) {
+        if (form == &app.form1())
+            continue;
+        gui::FormDialog dialog(*form);
+        const std::string name = form->className().toStdString();
+        EXPECT_LE(dialog.minimumSizeHint().width(), screen.width()) << name;
+        EXPECT_LE(dialog.minimumSizeHint().height(), screen.height()) << name;
+        dialog.resize(dialog.sizeHint().expandedTo(dialog.minimumSizeHint()).boundedTo(screen));
+        dialog.show();
+        QApplication::processEvents();
+        expectFitsAndNothingCut(dialog, name);
+        dialog.hide();
+    }
+}
+
+TEST(Views, StateColoursTintAndDisabledStateReachTheWidgets)
+{
+    application();
+    core::ScriptedUi ui;
+    app::App app(ui);
+    gui::MainWindow window(app);
+    app::TForm1 &f = app.form1();
+    auto *business = window.findChild<QComboBox *>();
+    ASSERT_NE(business, nullptr);
+    core::ChoiceList *list = nullptr;
+    for (core::Control *c : f.controls()) {
+        if (c->kind() == core::ControlKind::ChoiceList && business->count() > 0 &&
+            static_cast<core::ChoiceList *>(c)->items().value(0) == business->itemText(0))
+            list = static_cast<core::ChoiceList *>(c);
+    }
+    ASSERT_NE(list, nullptr);
+    const QColor normal = business->palette().color(QPalette::Button);
+
+    list->setColor(255); // missing
+    const QColor missing = business->palette().color(QPalette::Button);
+    EXPECT_NE(missing, normal);
+    EXPECT_NE(missing, QColor(255, 0, 0)) << "a tint, not pure red behind dark text";
+    EXPECT_GT(missing.red(), missing.green());
+
+    list->setColor(15780518); // answered, light blue
+    EXPECT_GT(business->palette().color(QPalette::Button).blue(),
+              business->palette().color(QPalette::Button).red());
+
+    list->setEnabled(false);
+    EXPECT_FALSE(business->isEnabled());
 }

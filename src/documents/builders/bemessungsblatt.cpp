@@ -3,11 +3,97 @@
 #include "app/app.h"
 #include "app/form1.h"
 #include "calc/forms/bemessungform.h"
+#include "calc/sizing.h"
 #include "core/formats.h"
 #include "core/platform.h"
+#include "documents/builders/briefkopf.h"
 #include "documents/wordsession.h"
+#include "utilities/einstellungenform.h"
 
 namespace app::builders {
+
+namespace {
+
+// The template's block of each page of the sizing window, by page index.
+constexpr const char *Blocks[] = {"BlockC", "BlockB", "BlockA"};
+constexpr int DetailedPage = 2;
+constexpr int KitchenPage = 1;
+constexpr int MeatPage = 0;
+
+Fields detailedBlock(const TBemessungForm &sizing, const calc::SizingState &s)
+{
+    Fields fields;
+    const auto &lines = calc::einrichtungsgegenstaende();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const QString row = QString::number(i + 1);
+        const QString count = sizing.Anzahlfelder[i]->text();
+        const int n = count.toInt();
+        fields.push_back({QStringLiteral("anzqs") + row, count});
+        fields.push_back({QStringLiteral("zn") + row,
+                          n > 0 ? twoDecimals(calc::gleichzeitigkeitsfaktor(n, lines[i].geschirrspueler))
+                                : QStringLiteral("–")});
+        fields.push_back({QStringLiteral("zi") + row, twoDecimals(s.beitraege[i])});
+    }
+    fields.push_back({QStringLiteral("qsdetailliert"), twoDecimals(s.Qs)});
+    return fields;
+}
+
+Fields kitchenBlock(const TBemessungForm &sizing, const calc::SizingState &s)
+{
+    const int kind = sizing.Anwendungsfalledit.index();
+    const auto &kinds = calc::anwendungsfaelle();
+    QString peak;
+    if (kind >= 0 && kind < int(kinds.size()) && kinds[std::size_t(kind)].spitzenfaktor)
+        peak = core::general(*kinds[std::size_t(kind)].spitzenfaktor);
+    // Meals count only where the waste water was not given directly.
+    const bool byMeals = s.M > 0 && s.V == s.M * s.literProEssen;
+    return {{QStringLiteral("Anwendungsfall"), sizing.Anwendungsfalledit.text()},
+            {QStringLiteral("Essen"), byMeals ? core::general(s.M) : QStringLiteral("–")},
+            {QStringLiteral("LiterJeEssen"), byMeals ? core::general(s.literProEssen) : QStringLiteral("–")},
+            {QStringLiteral("Text103"), twoDecimals(s.V)},
+            {QStringLiteral("BetriebsdauerB"), core::general(s.t)},
+            {QStringLiteral("Stossfaktor"), peak},
+            {QStringLiteral("Text101"), twoDecimals(s.Qs)}};
+}
+
+Fields meatBlock(const TBemessungForm &sizing, const calc::SizingState &s)
+{
+    return {{QStringLiteral("Betriebsgroesse"), sizing.FRadioGroup.text()},
+            {QStringLiteral("Text103F"), core::general(s.V)},
+            {QStringLiteral("Text104"), twoDecimals(s.Mp)},
+            {QStringLiteral("Schlachttage"),
+             s.d > 0 ? core::general(s.d) : QStringLiteral("keine (5 Arbeitstage angesetzt)")},
+            {QStringLiteral("Text102"), twoDecimals(s.t)},
+            {QStringLiteral("Text109"), twoDecimals(s.Qs)}};
+}
+
+Fields result(const App &app, const calc::SizingState &s)
+{
+    const TForm1 &main = app.form1();
+    const calc::SizingVerdict verdict = calc::bewerteBemessung(s, main.NenngroesseNS, main.SchlammfangInhalt);
+    const TEinstellungenForm &settings = app.einstellungen();
+    QString inspector = settings.PruferEdit.text();
+    if (!settings.PruferFirmaEdit.text().isEmpty())
+        inspector +=
+            (inspector.isEmpty() ? QString() : QStringLiteral(", ")) + settings.PruferFirmaEdit.text();
+    return {{QStringLiteral("Text105"), twoDecimals(s.Qs)},
+            {QStringLiteral("Text106"), core::general(s.fd)},
+            {QStringLiteral("Text107"), core::general(s.ft)},
+            {QStringLiteral("Text108"), core::general(s.fr)},
+            {QStringLiteral("Rechenwert"), twoDecimals(s.x)},
+            {QStringLiteral("Text110"), core::general(s.requiredNS)},
+            {QStringLiteral("NSVorhanden"), core::general(main.NenngroesseNS)},
+            {QStringLiteral("Text111"), core::general(s.requiredVolume)},
+            {QStringLiteral("SFVorhanden"), core::general(main.SchlammfangInhalt)},
+            {QStringLiteral("NSUrteil"), verdict.label18},
+            {QStringLiteral("SFUrteil"), verdict.schlammfangAusreichend
+                                             ? QStringLiteral("Schlammfanginhalt ist ausreichend")
+                                             : QStringLiteral("Schlammfanginhalt nicht ausreichend")},
+            {QStringLiteral("BerechnetVon"), inspector},
+            {QStringLiteral("BerechnetAm"), core::formatDate(main.DatumEdit.date())}};
+}
+
+} // namespace
 
 QString outputFolder()
 {
@@ -20,55 +106,32 @@ void Bemessungsenden(App &app, documents::WordSession &session)
     const TForm1 &main = app.form1();
     const TBemessungForm &sizing = app.bemessung();
     const calc::SizingState &s = app.sizing();
-    const auto f52 = [](double v) { return core::fixed(v, 5, 2); };
 
     session.start(QStringLiteral("MS Word Dokument vorbereiten"),
                   QStringLiteral("Daten werden an MS Word übertragen..."), 100);
     if (!session.newDocument(
             core::platform::joinPath(app.ctx().ProgramFolder, QStringLiteral("Bemessung.docx"))))
         return;
-    session.setText(QStringLiteral("Text112"), main.Standortedit.text());
-    session.setText(QStringLiteral("Text117"), main.BetreiberBetriebComboBox.text());
-
-    const auto factorsAndResult = [&] {
-        session.setText(QStringLiteral("Text106"), core::general(s.fd));
-        session.setText(QStringLiteral("Text107"), core::general(s.ft));
-        session.setText(QStringLiteral("Text108"), core::general(s.fr));
-        session.setText(QStringLiteral("Text110"), core::general(s.requiredNS));
-        session.setText(QStringLiteral("Text111"), core::general(s.requiredVolume));
-    };
+    writeLetterhead(app, session, QStringLiteral("Bemessung Datenblatt"));
     const int page = sizing.PageControl1.index();
-    if (page == 2) {
-        const core::TextField *counts[] = {
-            &sizing.LabeledEdit1,  &sizing.LabeledEdit2,  &sizing.LabeledEdit3,  &sizing.LabeledEdit4,
-            &sizing.LabeledEdit5,  &sizing.LabeledEdit6,  &sizing.LabeledEdit7,  &sizing.LabeledEdit8,
-            &sizing.LabeledEdit9,  &sizing.LabeledEdit10, &sizing.LabeledEdit11, &sizing.LabeledEdit12,
-            &sizing.LabeledEdit13, &sizing.LabeledEdit14, &sizing.LabeledEdit15, &sizing.LabeledEdit16,
-            &sizing.LabeledEdit17};
-        for (int i = 0; i < 17; ++i) {
-            session.setText(QStringLiteral("anzqs%1").arg(i + 1), counts[i]->text());
-            session.setText(QStringLiteral("zi%1").arg(i + 1),
-                            core::fixed(s.beitraege[std::size_t(i)], 2, 2));
-        }
-        session.setText(QStringLiteral("qsdetailliert"), core::fixed(s.Qs, 2, 2));
-        factorsAndResult();
+    for (int block = 0; block < int(std::size(Blocks)); ++block)
+        if (block != page)
+            session.removeBookmarkRange(QString::fromLatin1(Blocks[block]));
+    writeFields(session, {{QStringLiteral("Text112"), main.Standortedit.text()},
+                          {QStringLiteral("Text117"), main.BetreiberBetriebComboBox.text()}});
+    if (page < 0 || page > DetailedPage) {
+        session.finish(QStringLiteral("Bemessung"));
+        return;
     }
-    const bool quantityPage = page == 0 || page == 1;
-    if (quantityPage && (sizing.mkedit.text().isEmpty() || sizing.MpEdit.text().isEmpty())) {
-        session.setText(QStringLiteral("Text101"), f52(s.Qs));
-        session.setText(QStringLiteral("Text103"), f52(s.V));
-        session.setText(QStringLiteral("Text105"), f52(s.Qs));
-        factorsAndResult();
-    }
-    // Where both blocks run, the second one's values stand.
-    if (quantityPage && (sizing.VEdit.text().isEmpty() || sizing.VkEdit.text().isEmpty())) {
-        session.setText(QStringLiteral("Text102"), f52(s.t));
-        session.setText(QStringLiteral("Text104"), f52(s.Mp));
-        session.setText(QStringLiteral("Text103"), core::general(s.V));
-        session.setText(QStringLiteral("Text105"), f52(s.Qs));
-        factorsAndResult();
-        session.setText(QStringLiteral("Text109"), f52(s.Qs));
-    }
+    writeFields(session,
+                {{QStringLiteral("Verfahren"), sizing.PageControl1.pages()[std::size_t(page)]->caption()}});
+    if (page == DetailedPage)
+        writeFields(session, detailedBlock(sizing, s));
+    else if (page == KitchenPage)
+        writeFields(session, kitchenBlock(sizing, s));
+    else if (page == MeatPage)
+        writeFields(session, meatBlock(sizing, s));
+    writeFields(session, result(app, s));
     session.finish(QStringLiteral("Bemessung"));
 }
 

@@ -5,12 +5,14 @@
 #include "areas/abscheideranlageform.h"
 #include "areas/faform.h"
 #include "areas/kombianlageform.h"
+#include "areas/pform.h"
 #include "areas/sfform.h"
 #include "areas/wartungform.h"
 #include "calc/forms/bautechnikfa.h"
 #include "calc/forms/bautechniksf.h"
 #include "core/formats.h"
 #include "core/platform.h"
+#include "documents/builders/briefkopf.h"
 #include "documents/wordsession.h"
 
 namespace app::builders {
@@ -35,12 +37,18 @@ struct Party {
     }
 };
 
+// A length entered in metres, always with two decimals.
+QString metres(const core::TextField &field)
+{
+    return twoDecimals(core::toDouble(field.text()));
+}
+
 // Diameter of the tank, or length X width when it is rectangular.
 QString tankSize(const TBautechnik &c)
 {
     if (c.CheckBox11.checked())
-        return c.Monolith.Edit1.text() + QStringLiteral(" X ") + c.Monolith.Edit2.text();
-    return c.Monolith.Edit1.text();
+        return metres(c.Monolith.Edit1) + QStringLiteral(" X ") + metres(c.Monolith.Edit2);
+    return metres(c.Monolith.Edit1);
 }
 
 // The shaft cover in millimetres (entered in metres).
@@ -84,12 +92,19 @@ void Betriebstagebuch(App &app, documents::WordSession &session)
     session.advance(30);
     if (!session.newDocument(templatePath))
         return;
+    writeLetterhead(app, session, QStringLiteral("Betriebstagebuch"));
 
-    session.setText(QStringLiteral("Text1"), party.firm());
-    session.setText(QStringLiteral("Text2"), main.Standortedit.text());
-    session.setText(QStringLiteral("Text4"), party.firm());
-    session.setText(QStringLiteral("Text5"), party.address());
-    session.setText(QStringLiteral("Text6"), main.Standortedit.text());
+    writeFields(session, {{QStringLiteral("Text1"), party.firm()},
+                          {QStringLiteral("Text2"), main.Standortedit.text()},
+                          {QStringLiteral("Entleerungsturnus"), app.wartung().EntsorgungsturnusEdit.text()},
+                          {QStringLiteral("LetzteGI"), core::formatDate(main.DatumEdit.date())},
+                          {QStringLiteral("NaechsteGI"), core::formatDate(app.ctx().NextInspectionDate)}});
+    const PhotoSlot &first = app.photos()[0];
+    if (first.isFilled())
+        session.insertPicture(QStringLiteral("Bild1"), first.bytes, first.FotoName);
+    writeFields(session, {{QStringLiteral("Text4"), party.firm()},
+                          {QStringLiteral("Text5"), party.address()},
+                          {QStringLiteral("Text6"), main.Standortedit.text()}});
     tickByIndex(session, config.AnordnungRadioGroup.index(), {{0, "Check1"}, {1, "Check2"}, {2, "Check3"}});
     const int kombi = app.kombianlage().EinbauortRadioGroup.index();
     const int fa = app.fa().EinbauortRadioGroup.index();
@@ -120,55 +135,71 @@ void Betriebstagebuch(App &app, documents::WordSession &session)
                  {9, "DR3_3"},
                  {10, "KW3_3"},
                  {11, "GW3_3"}});
-    session.setText(QStringLiteral("Text7"), core::formatDate(main.DatumEdit.date()));
-    session.setText(QStringLiteral("Text8"), party.firm());
-    session.setText(QStringLiteral("Text9"), party.contact());
+    writeFields(session, {{QStringLiteral("Text7"), core::formatDate(main.DatumEdit.date())},
+                          {QStringLiteral("Text8"), party.firm()},
+                          {QStringLiteral("Text9"), party.contact()}});
 
     session.advance(60);
     const TBautechnik &faConstruction = app.bautechnikFA();
     const calc::ConstructionRecord &faRecord = app.constructionFA();
+    // Only the parts the system has keep their section.
     if (config.KombianlageRadioGroup.index() == 0) {
         const TKombianlageForm &k = app.kombianlage();
-        session.setText(QStringLiteral("Text10"), k.HerstellerComboBox.text());
-        session.setText(QStringLiteral("Text11"), k.TypenbezeichnungEdit.text());
-        session.setText(QStringLiteral("Text12"), k.PruefzeichenEdit.text());
-        session.setText(QStringLiteral("Text13"), k.NenngroesseComboBox.text());
-        session.setText(QStringLiteral("Text14"), tankSize(faConstruction));
-        session.setText(QStringLiteral("Text15"), core::fixed(faRecord.gesamtTiefe, 5, 2));
-        session.setText(QStringLiteral("Text16"), faConstruction.AuslaufH.text());
-        session.setText(QStringLiteral("Text17"), core::fixed(faRecord.betriebsVolumen, 6, 0));
-        session.setText(QStringLiteral("Text18"), k.LiterEdit.text());
-        session.setText(QStringLiteral("Text19"), greaseLayer(faConstruction));
-        session.setText(QStringLiteral("Text20"), k.MaterialCombo.text());
-        session.setText(QStringLiteral("Text25"), coverSize(faConstruction));
+        writeFields(session, {{QStringLiteral("Text10"), k.HerstellerComboBox.text()},
+                              {QStringLiteral("Text11"), k.TypenbezeichnungEdit.text()},
+                              {QStringLiteral("Text12"), k.PruefzeichenEdit.text()},
+                              {QStringLiteral("Text13"), k.NenngroesseComboBox.text()},
+                              {QStringLiteral("Text14"), tankSize(faConstruction)},
+                              {QStringLiteral("Text15"), twoDecimals(faRecord.gesamtTiefe)},
+                              {QStringLiteral("Text16"), metres(faConstruction.AuslaufH)},
+                              {QStringLiteral("Text17"), core::fixed(faRecord.betriebsVolumen, 6, 0)},
+                              {QStringLiteral("Text18"), k.LiterEdit.text()},
+                              {QStringLiteral("Text19"), greaseLayer(faConstruction)},
+                              {QStringLiteral("Text20"), k.MaterialCombo.text()},
+                              {QStringLiteral("Text25"), coverSize(faConstruction)}});
+    } else {
+        session.removeBookmarkRange(QStringLiteral("Kompaktanlage"));
     }
     session.advance(80);
     if (config.SchlammfangRadioGroup.index() == 0) {
         const TSFForm &sf = app.sf();
         const TBautechnik &sfConstruction = app.bautechnikSF();
-        session.setText(QStringLiteral("Text26"), sf.HerstellerComboBox.text());
-        session.setText(QStringLiteral("Text27"), sf.TypenbezeichnungEdit.text());
-        session.setText(QStringLiteral("Text28"), sf.PruefzeichenEdit.text());
-        session.setText(QStringLiteral("Text29"), tankSize(sfConstruction));
-        session.setText(QStringLiteral("Text30"), core::fixed(app.constructionSF().gesamtTiefe, 5, 2));
-        session.setText(QStringLiteral("Text31"), sfConstruction.AuslaufH.text());
-        session.setText(QStringLiteral("Text32"), sf.LiterEdit.text());
-        session.setText(QStringLiteral("Text33"), greaseLayer(sfConstruction));
-        session.setText(QStringLiteral("Text34"), coverSize(sfConstruction));
-        session.setText(QStringLiteral("Text36"), sf.MaterialCombo.text());
+        writeFields(session, {{QStringLiteral("Text26"), sf.HerstellerComboBox.text()},
+                              {QStringLiteral("Text27"), sf.TypenbezeichnungEdit.text()},
+                              {QStringLiteral("Text28"), sf.PruefzeichenEdit.text()},
+                              {QStringLiteral("Text29"), tankSize(sfConstruction)},
+                              {QStringLiteral("Text30"), twoDecimals(app.constructionSF().gesamtTiefe)},
+                              {QStringLiteral("Text31"), metres(sfConstruction.AuslaufH)},
+                              {QStringLiteral("Text32"), sf.LiterEdit.text()},
+                              {QStringLiteral("Text33"), greaseLayer(sfConstruction)},
+                              {QStringLiteral("Text34"), coverSize(sfConstruction)},
+                              {QStringLiteral("Text36"), sf.MaterialCombo.text()}});
+    } else {
+        session.removeBookmarkRange(QStringLiteral("Schlammfang"));
     }
     if (config.AbscheiderRadioGroup.index() == 0) {
         const TFAForm &f = app.fa();
-        session.setText(QStringLiteral("Text38"), f.HerstellerComboBox.text());
-        session.setText(QStringLiteral("Text39"), f.TypenbezeichnungEdit.text());
-        session.setText(QStringLiteral("Text40"), f.PruefzeichenEdit.text());
-        session.setText(QStringLiteral("Text41"), f.NenngroesseComboBox.text());
-        session.setText(QStringLiteral("Text42"), tankSize(faConstruction));
-        session.setText(QStringLiteral("Text43"), core::fixed(faRecord.gesamtTiefe, 5, 2));
-        session.setText(QStringLiteral("Text44"), faConstruction.AuslaufH.text());
-        session.setText(QStringLiteral("Text45"), core::fixed(faRecord.betriebsVolumen, 6, 0));
-        session.setText(QStringLiteral("Text49"), coverSize(faConstruction));
-        session.setText(QStringLiteral("Text50"), f.MaterialCombo.text());
+        writeFields(session, {{QStringLiteral("Text38"), f.HerstellerComboBox.text()},
+                              {QStringLiteral("Text39"), f.TypenbezeichnungEdit.text()},
+                              {QStringLiteral("Text40"), f.PruefzeichenEdit.text()},
+                              {QStringLiteral("Text41"), f.NenngroesseComboBox.text()},
+                              {QStringLiteral("Text42"), tankSize(faConstruction)},
+                              {QStringLiteral("Text43"), twoDecimals(faRecord.gesamtTiefe)},
+                              {QStringLiteral("Text44"), metres(faConstruction.AuslaufH)},
+                              {QStringLiteral("Text45"), core::fixed(faRecord.betriebsVolumen, 6, 0)},
+                              {QStringLiteral("Text49"), coverSize(faConstruction)},
+                              {QStringLiteral("Text50"), f.MaterialCombo.text()}});
+    } else {
+        session.removeBookmarkRange(QStringLiteral("Fettabscheider"));
+    }
+    if (config.ProbenahmeRadioGroup.index() == 0) {
+        const TPForm &p = app.p();
+        writeFields(session, {{QStringLiteral("ProbenahmeArt"), p.ProbenahmeArtRadioGroup.text()},
+                              {QStringLiteral("ProbenahmeHersteller"), p.HerstellerComboBox.text()},
+                              {QStringLiteral("ProbenahmePruefzeichen"), p.PruefzeichenDatumEdit.text()},
+                              {QStringLiteral("ProbenahmeMaterial"), p.MaterialCombo.text()}});
+    } else {
+        session.removeBookmarkRange(QStringLiteral("Probenahme"));
     }
     session.advance(230);
     session.finish(QStringLiteral("Betriebstagebuch"));

@@ -1,0 +1,43 @@
+#include "documents/builders/briefkopf.h"
+
+#include "app/app.h"
+#include "app/form1.h"
+#include "core/formats.h"
+#include "documents/wordsession.h"
+#include "utilities/einstellungenform.h"
+
+#include <QStringList>
+
+namespace app::builders {
+
+void writeLetterhead(const App &app, documents::WordSession &session, const QString &title)
+{
+    const TForm1 &main = app.form1();
+    const TEinstellungenForm &settings = app.einstellungen();
+    QStringList project;
+    for (const QString &part : {main.Standortedit.text(), main.AuftraggeberFirmaEdit.text()})
+        if (!part.trimmed().isEmpty())
+            project << part.trimmed();
+    const QString firm = settings.PruferFirmaEdit.text().trimmed().isEmpty()
+                             ? settings.PruferEdit.text()
+                             : settings.PruferFirmaEdit.text();
+    session.setText(QStringLiteral("KopfFirma"), firm);
+    session.setText(QStringLiteral("FussProjekt"), project.join(QStringLiteral(", ")));
+    session.setText(QStringLiteral("FussDatum"), core::formatDate(main.DatumEdit.date()));
+    session.setProperties(
+        title, QStringLiteral("Generalinspektion nach DIN 4040-100: ") + project.join(QStringLiteral(", ")),
+        settings.PruferEdit.text());
+}
+
+void writeFields(documents::WordSession &session, const Fields &fields)
+{
+    for (const Field &field : fields)
+        session.setText(field.name, field.value);
+}
+
+QString twoDecimals(double value)
+{
+    return core::fixed(value, 15, 2);
+}
+
+} // namespace app::builders

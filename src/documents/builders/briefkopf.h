@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+namespace documents {
+class WordSession;
+}
+
+namespace app {
+
+class App;
+
+namespace builders {
+
+// Fills the header and footer every handed-over document carries — the inspector's firm
+// ("KopfFirma"), location and client of the project ("FussProjekt"), the inspection date
+// ("FussDatum"); the template adds "Seite x von y" — and sets the document properties:
+// `title`, the project as subject, the inspector as author.
+void writeLetterhead(const App &app, documents::WordSession &session, const QString &title);
+
+// A text form field and the text it gets.
+struct Field {
+    QString name;
+    QString value;
+};
+using Fields = std::vector<Field>;
+void writeFields(documents::WordSession &session, const Fields &fields);
+
+// Two decimals of the value itself ("12,60"): every figure of a sum reads as it adds up.
+QString twoDecimals(double value);
+
+} // namespace builders
+} // namespace app

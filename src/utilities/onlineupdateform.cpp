@@ -1,0 +1,212 @@
+#include "utilities/onlineupdateform.h"
+
+#include "app/app.h"
+#include "app/form1.h"
+#include "app/settings.h"
+#include "core/inifile.h"
+#include "core/platform.h"
+#include "utilities/httpget.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace app {
+
+namespace {
+
+constexpr int DoneImage = 9;
+constexpr int CancelImage = 14;
+
+QString veltrionFolder()
+{
+    return core::platform::joinPath(core::platform::specialFolder(core::platform::CsidlCommonDocuments),
+                                    QStringLiteral("Veltrion"));
+}
+
+QString packagePath(const QString &dottedVersion, const QString &extension)
+{
+    return core::platform::joinPath(veltrionFolder(),
+                                    QStringLiteral("Sepiro_4040_Update_") + dottedVersion + extension);
+}
+
+} // namespace
+
+TOnlineUpdateForm::TOnlineUpdateForm(App &app)
+    : AppForm(app, QStringLiteral("TOnlineUpdateForm"), QStringLiteral("Sepiro 4040 Online-Update"))
+{
+    sEdit1.setLabel(QStringLiteral("Installierte Version:"));
+    sEdit2.setLabel(QStringLiteral("Update Version:"));
+    Memo1.setLabel(QStringLiteral("Update Infos:"));
+    for (core::TextField *field : {&sEdit1, &sEdit2})
+        field->setReadOnly(true);
+    Memo1.setReadOnly(true);
+    sButton1.onClick = [this] { sButton1Click(); };
+    sButton2.onClick = [this] { close(); };
+    sCheckBox1.onClick = [this] { sCheckBox1Click(); };
+}
+
+void TOnlineUpdateForm::offer(const QString &installed, const QString &latest, const QString &info,
+                              const QString &serverUrl, std::optional<update::Package> package)
+{
+    sEdit1.setText(installed);
+    sEdit2.setText(latest);
+    Memo1.setText(info);
+    m_serverUrl = serverUrl;
+    m_package = std::move(package);
+}
+
+QString TOnlineUpdateForm::localPackage(const QString &dottedVersion)
+{
+    for (const QString &ext : update::PackageExtensions) {
+        const QString path = packagePath(dottedVersion, ext);
+        if (QFileInfo(path).isFile())
+            return path;
+    }
+    return {};
+}
+
+void TOnlineUpdateForm::setGauge(int position, bool withText)
+{
+    m_progress = position;
+    Progressbar2.setCaption(withText ? QStringLiteral("% des Updates geladen") : QString());
+    if (m_progressObserver)
+        m_progressObserver();
+}
+
+void TOnlineUpdateForm::finished()
+{
+    sButton1.setEnabled(false);
+    sButton2.setCaption(QStringLiteral("Fertig"));
+    sButton2.setImageIndex(DoneImage);
+    sButton2.setEnabled(true);
+}
+
+void TOnlineUpdateForm::FormShow()
+{
+    if (!localPackage(sEdit2.text()).isEmpty()) {
+        finished();
+        Label1.setCaption(
+            QStringLiteral("Installieren Sie das Update über den Menüpunkt \"Hilfe->Update installieren\""));
+        setGauge(100, true);
+        app().form1().UpdateInstallieren1.setEnabled(true);
+        return;
+    }
+    sButton2.setCaption(QStringLiteral("Abbrechen"));
+    sButton2.setImageIndex(CancelImage);
+    sButton2.setEnabled(true);
+    // Only a package with a published checksum is offered.
+    sButton1.setEnabled(m_package.has_value());
+    sButton1.setHint(
+        m_package ? QString()
+                  : QStringLiteral("Für diese Version ist auf dem Server kein prüfbares Paket angegeben."));
+    setGauge(0, false);
+    Label1.setCaption(downloadText());
+    app().form1().UpdateInstallieren1.setEnabled(false);
+}
+
+bool TOnlineUpdateForm::download(const QString &target)
+{
+    if (!QDir().mkpath(QFileInfo(target).path())) {
+        ui().message(
+            QStringLiteral("Der Ordner \"%1\" kann nicht angelegt werden.").arg(QFileInfo(target).path()), {},
+            core::MessageKind::Error);
+        return false;
+    }
+    // Written under a temporary name: a broken or partial download never takes the package's name.
+    QSaveFile file(target);
+    if (!file.open(QIODevice::WriteOnly)) {
+        ui().message(QStringLiteral("Die Datei \"%1\" kann nicht angelegt werden.").arg(target), {},
+                     core::MessageKind::Error);
+        return false;
+    }
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    const update::HttpSink sink{[&](const QByteArray &chunk) {
+                                    hash.addData(chunk);
+                                    return file.write(chunk) == chunk.size();
+                                },
+                                [this](qint64 received, qint64 total) {
+                                    if (total > 0)
+                                        setGauge(static_cast<int>(received * 100 / total), true);
+                                }};
+    setGauge(0, true);
+    const QUrl url(m_serverUrl + QStringLiteral("/update/") + m_package->fileName);
+    const update::HttpResult result = update::httpGet(url, 0, &sink, 60000);
+    if (!result.ok()) {
+        file.cancelWriting();
+        setGauge(0, false);
+        ui().message(QStringLiteral("Das Update konnte nicht geladen werden: ") + result.error, {},
+                     core::MessageKind::Error);
+        return false;
+    }
+    if (hash.result().toHex() != m_package->sha256) {
+        file.cancelWriting();
+        setGauge(0, false);
+        ui().message(QStringLiteral("Die Prüfsumme des geladenen Updates stimmt nicht mit der auf dem Server "
+                                    "angegebenen überein. Die Datei wurde verworfen."),
+                     {}, core::MessageKind::Error);
+        return false;
+    }
+    if (!file.commit()) {
+        setGauge(0, false);
+        ui().message(QStringLiteral("Die Datei \"%1\" kann nicht gespeichert werden.").arg(target), {},
+                     core::MessageKind::Error);
+        return false;
+    }
+    setGauge(100, true);
+    return true;
+}
+
+void TOnlineUpdateForm::sButton1Click()
+{
+    if (!m_package)
+        return;
+    sButton1.setEnabled(false);
+    sButton2.setEnabled(false);
+    for (const QString &ext : update::PackageExtensions)
+        QFile::remove(packagePath(sEdit1.text(), ext));
+    const QString target = packagePath(sEdit2.text(), m_package->extension());
+    if (!download(target)) {
+        sButton2.setEnabled(true);
+        sButton1.setEnabled(true);
+        return;
+    }
+    finished();
+    askAndInstall(target);
+}
+
+void TOnlineUpdateForm::askAndInstall(const QString &package)
+{
+    TForm1 &main = app().form1();
+    if (ui().question(installQuestion(), {}, core::Buttons::YesNo) != core::Answer::Yes) {
+        main.UpdateInstallieren1.setEnabled(true);
+        return;
+    }
+    // The system's package installer takes over; this program does not run what it downloaded.
+    if (!ui().openWithDefaultApplication(package)) {
+        ui().message(
+            QStringLiteral("Für das Update \"%1\" ist kein Installationsprogramm eingerichtet. Bitte "
+                           "installieren Sie es von Hand.")
+                .arg(QDir::toNativeSeparators(package)),
+            {}, core::MessageKind::Warning);
+        main.UpdateInstallieren1.setEnabled(true);
+        return;
+    }
+    close();
+    app().ctx().CloseWithoutAsking = true;
+    main.Beenden1Click();
+}
+
+void TOnlineUpdateForm::sCheckBox1Click()
+{
+    app().ctx().CheckUpdatesOnStart = sCheckBox1.checked();
+    core::IniFile machine(app().ctx().MachineSettingsFolder + settings::MachineFileName);
+    const core::WriteResult result =
+        machine.write(QStringLiteral("Update"), QStringLiteral("OnStart"),
+                      sCheckBox1.checked() ? QStringLiteral("1") : QStringLiteral("0"));
+    if (!result.ok)
+        ui().message(result.error, {}, core::MessageKind::Error);
+}
+
+} // namespace app
