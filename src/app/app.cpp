@@ -46,7 +46,9 @@ template <class T> std::unique_ptr<T> App::create()
     return form;
 }
 
-App::App(core::Ui &ui, StartOptions options) : m_ui(ui), m_options(std::move(options))
+App::App(core::Ui &ui, StartOptions options)
+    : m_ui(ui)
+    , m_options(std::move(options))
 {
     m_form1 = create<TForm1>();
     m_form1->FormCreate();
@@ -118,7 +120,8 @@ QStringList App::programWideValues() const
         out << QStringLiteral("DeficiencyClass%1=%2").arg(i + 1).arg(c.DeficiencyClass[i]);
     out << QStringLiteral("InspectionDate=") + core::formatDate(c.InspectionDate)
         << QStringLiteral("NextInspectionDate=") + core::formatDate(c.NextInspectionDate)
-        << QStringLiteral("ProjectFileName=") + c.ProjectFileName << QStringLiteral("ReportDateStamp=") + c.ReportDateStamp
+        << QStringLiteral("ProjectFileName=") + c.ProjectFileName
+        << QStringLiteral("ReportDateStamp=") + c.ReportDateStamp
         << QStringLiteral("LoadingProject=") + flag(c.LoadingProject)
         << QStringLiteral("ConversionPending=") + flag(c.ConversionPending)
         << QStringLiteral("OpenFromCommandLine=") + flag(c.OpenFromCommandLine)
@@ -212,6 +215,21 @@ QStringList App::programWideValues() const
     };
     dumpRecord("ConstructionFA", m_constructionFA);
     dumpRecord("ConstructionSF", m_constructionSF);
+    for (std::size_t i = 0; i < m_photos.size(); ++i)
+        out << QStringLiteral("FotoName%1=%2").arg(i + 1).arg(m_photos[i].FotoName);
+    // Named as the project file names the attached documents.
+    static const char *const groups[] = {"Kombi", "SF", "LFAII", "P", "AL"};
+    for (std::size_t g = 0; g < m_documents.Pruefprotokoll.size(); ++g) {
+        for (std::size_t r = 0; r < m_documents.Pruefprotokoll[g].size(); ++r)
+            out << QStringLiteral("Pruefprotokoll.%1%2=%3")
+                       .arg(QString::fromLatin1(groups[g]))
+                       .arg(r + 1)
+                       .arg(m_documents.Pruefprotokoll[g][r]);
+    }
+    for (std::size_t k = 0; k < m_documents.Zulaufleitung.size(); ++k)
+        out << QStringLiteral("Pruefprotokoll.Leitung%1=%2").arg(k + 1).arg(m_documents.Zulaufleitung[k]);
+    out << QStringLiteral("Pruefprotokoll.Kontext=%1").arg(m_documents.context)
+        << QStringLiteral("Entwaesserungsplan=") + m_documents.Entwaesserungsplan;
     return out;
 }
 

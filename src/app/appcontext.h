@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/platform.h"
+
 #include <QDate>
 #include <QString>
 
@@ -29,6 +31,8 @@ struct AppContext {
     bool OpenFromCommandLine = false;
     bool CloseWithoutAsking = false;
     bool CheckUpdatesOnStart = true;
+    // Whether PDF documents can be shown (IsAcrobatInstalled).
+    bool PdfViewerInstalled = core::platform::pdfViewAvailable();
     // The project named by the first command-line argument, for the loader.
     QString CommandLineFile;
 };

@@ -21,6 +21,7 @@
 #include "core/platform.h"
 #include "documents/builders/bemessungsblatt.h"
 #include "documents/builders/betriebstagebuch.h"
+#include "documents/builders/fotodokumentation.h"
 #include "documents/forms/berichtsvorlageform.h"
 #include "documents/forms/drucken.h"
 #include "documents/wordsession.h"
@@ -121,6 +122,23 @@ void TForm1::connectHandlers()
          {static_cast<core::Button *>(&sButton9), static_cast<core::Button *>(&Entwsserungsplan1)})
         b->onClick = opens(&App::entwasserungsplan);
     sButton10.onClick = opens(&App::waschmittel);
+    // The protocol entries run the tightness window's protocol buttons.
+    const std::pair<core::MenuItem *, void (TDichtheitForm::*)()> protocols[] = {
+        {&KompaktanlageodergemeinsamePrfung1, &TDichtheitForm::Button4Click},
+        {&Kompaktanlage3, &TDichtheitForm::Button4Click},
+        {&Schlammfang2, &TDichtheitForm::Button1Click},
+        {&Schlammfang8, &TDichtheitForm::Button1Click},
+        {&LFAKlasseII2, &TDichtheitForm::Button2Click},
+        {&LFAKlasseII5, &TDichtheitForm::Button2Click},
+        {&Zulaufleitungen1, &TDichtheitForm::Button5Click},
+        {&Zulaufleitungen3, &TDichtheitForm::Button5Click},
+        {&Probenahmeschacht3, &TDichtheitForm::Button6Click},
+        {&Probenahmeschacht7, &TDichtheitForm::Button6Click},
+        {&Ablaufleitungen1, &TDichtheitForm::Button7Click},
+        {&Ablaufleitungen3, &TDichtheitForm::Button7Click},
+    };
+    for (const auto &[item, handler] : protocols)
+        item->onClick = [this, handler] { (app().dichtheit().*handler)(); };
 
     AuftraggeberDatenbank1.onClick = opens(&App::auftraggeberSQL);
     ransferdiskerstellen1.onClick = [this] { ransferdiskerstellen1Click(); };
@@ -144,6 +162,7 @@ void TForm1::connectHandlers()
     UpdateInstallieren1.onClick = [this] { onlineupdate::installLater(app()); };
     Druckereinrichten1.onClick = [this] { Druckereinrichten1Click(); };
     Betriebstagebucherzeugen1.onClick = [this] { Betriebstagebucherzeugen1Click(); };
+    BilderBlatterstellen1.onClick = [this] { BilderBlatterstellen1Click(); };
 
     // Commands whose documents and project files are not produced by this version say so
     // rather than doing nothing.
@@ -151,7 +170,6 @@ void TForm1::connectHandlers()
         {&Laden1, "Projekt Öffnen"},
         {&Neu1, "Projekt Speichern"},
         {&Speichern1, "Projekt Speichern unter"},
-        {&BilderBlatterstellen1, "Fotodokumentation erzeugen"},
         {&AbscheiderSkizzeerstellen1, "Abscheider Skizze erzeugen"},
         {&SchlammfangSkizzeerstellen1, "Schlammfang Skizze erzeugen"},
         {&MSWordExport1, "Bewertungshilfe"},
@@ -183,6 +201,12 @@ void TForm1::Betriebstagebucherzeugen1Click()
 {
     documents::WordSession session(ui(), builders::outputFolder());
     builders::Betriebstagebuch(app(), session);
+}
+
+void TForm1::BilderBlatterstellen1Click()
+{
+    documents::WordSession session(ui(), builders::outputFolder());
+    builders::Fotodokumentation(app(), session);
 }
 
 void TForm1::Drucken1Click()

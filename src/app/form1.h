@@ -300,6 +300,7 @@ public:
     void Druckereinrichten1Click();
     // The operating log, prepared from the project.
     void Betriebstagebucherzeugen1Click();
+    void BilderBlatterstellen1Click();
 
     // Status line of the quick overview: red for deficiencies, normal text colour otherwise.
     static void setStatus(core::Label &label, const QString &text, bool deficient);
@@ -311,9 +312,11 @@ public:
         m_closeRequestObserver = std::move(observer);
     }
 
+    // Says that a command's result is not produced by this version, rather than doing nothing.
+    void notAvailableYet(const QString &command);
+
 private:
     void connectHandlers();
-    void notAvailableYet(const QString &command);
     bool m_closeRequested = false;
     std::function<void()> m_closeRequestObserver;
     int m_width = 0;

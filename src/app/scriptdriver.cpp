@@ -123,6 +123,20 @@ void ScriptDriver::execute(const QString &rawLine)
             m_out << value << Qt::endl;
         return;
     }
+    if (command == u"screenshot") {
+        core::Form *form = m_app.form(target);
+        if (!form)
+            return fail(QStringLiteral("unbekanntes Fenster \"%1\"").arg(target));
+        if (argument.isEmpty())
+            return fail(QStringLiteral("screenshot braucht einen Dateinamen"));
+        if (!screenshot)
+            return fail(QStringLiteral("screenshot ist hier nicht möglich"));
+        const QString error = screenshot(*form, argument);
+        if (!error.isEmpty())
+            return fail(error);
+        m_out << QStringLiteral("screenshot: %1 %2").arg(target, argument) << Qt::endl;
+        return;
+    }
     static const QStringList controlCommands = {QStringLiteral("set"), QStringLiteral("select"),
                                                 QStringLiteral("check"), QStringLiteral("click"),
                                                 QStringLiteral("print")};

@@ -4,8 +4,11 @@
 #include <QStringList>
 #include <QTextStream>
 
+#include <functional>
+
 namespace core {
 class Control;
+class Form;
 class ScriptedUi;
 } // namespace core
 
@@ -15,7 +18,7 @@ class App;
 
 // Runs a plain-text scenario against the form models through the scripted Ui:
 //   set FORM.CONTROL TEXT | select FORM.CONTROL N | check FORM.CONTROL 1|0 | click FORM.CONTROL
-//   answer Yes|No|Cancel|OK | file [PATH] | print FORM.CONTROL | dump
+//   answer Yes|No|Cancel|OK | file [PATH] | print FORM.CONTROL | dump | screenshot FORM FILE.png
 // A modal show runs the following lines while its window is open.
 class ScriptDriver {
 public:
@@ -25,6 +28,10 @@ public:
     int run(const QStringList &lines);
 
     static QString describe(const QString &formName, const core::Control &control);
+
+    // Draws a window in its current state into a PNG file; returns an error text, empty on
+    // success. Set by the program that has windows to draw.
+    std::function<QString(core::Form &form, const QString &path)> screenshot;
 
 private:
     void runUntil(const std::function<bool()> &stop);

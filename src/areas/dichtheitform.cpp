@@ -2,6 +2,8 @@
 
 #include "app/app.h"
 #include "app/form1.h"
+#include "areas/pruefprotokoll1form.h"
+#include "areas/pruefprotokoll2form.h"
 
 namespace app {
 
@@ -64,8 +66,39 @@ TDichtheitForm::TDichtheitForm(App &app)
     AdvOfficeRadioGroup11.onClick = [this] { AdvOfficeRadioGroup11Click(); };
     AdvOfficeRadioGroup9.onChange = [this] { AdvOfficeRadioGroup9Change(); };
     AdvOfficeRadioGroup10.onClick = [this] { AdvOfficeRadioGroup10Click(); };
+    Button4.onClick = [this] { Button4Click(); };
+    Button1.onClick = [this] { Button1Click(); };
+    Button2.onClick = [this] { Button2Click(); };
+    Button6.onClick = [this] { Button6Click(); };
+    Button7.onClick = [this] { Button7Click(); };
+    Button5.onClick = [this] { Button5Click(); };
     OKButton.onClick = [this] { OKButtonClick(); };
     AbbrechenButton.onClick = [this] { AbbrechenButtonClick(); };
+}
+
+bool TDichtheitForm::IsAcrobatInstalled() const
+{
+    return app().ctx().PdfViewerInstalled;
+}
+
+bool TDichtheitForm::viewerMissing() const
+{
+    if (IsAcrobatInstalled())
+        return false;
+    ui().message(viewerMissingText());
+    return true;
+}
+
+void TDichtheitForm::openProtocols(int context)
+{
+    if (!viewerMissing())
+        app().prufProtokoll1().openFor(context);
+}
+
+void TDichtheitForm::Button5Click()
+{
+    if (!viewerMissing())
+        app().prufProtokoll2().open();
 }
 
 QStringList TDichtheitForm::artDerPruefung()

@@ -161,10 +161,27 @@ public:
     void AdvOfficeRadioGroup10Click();
     // The mouse entered the window: offers the mode list while it is unanswered.
     void FormMouseEnter();
+    // "Prüfprotokolle" of joint test, sludge trap, separator, sampling shaft and outflow pipes
+    // open the four-row protocol window for their group; the inflow pipes' the ten-row one.
+    void Button4Click() { openProtocols(1); }
+    void Button1Click() { openProtocols(2); }
+    void Button2Click() { openProtocols(3); }
+    void Button6Click() { openProtocols(4); }
+    void Button7Click() { openProtocols(5); }
+    void Button5Click();
+    bool IsAcrobatInstalled() const;
+    static QString viewerMissingText()
+    {
+        return QStringLiteral(
+            "Für diese Funktion benötigen Sie den kostenlosen Acrobat Reader um PDF Dateien darzustellen");
+    }
     void OKButtonClick();
     void AbbrechenButtonClick() { close(); }
 
 private:
+    void openProtocols(int context);
+    // Shows the viewer message when PDF documents cannot be shown.
+    bool viewerMissing() const;
     static QStringList artDerPruefung();
     static QStringList geprueft();
     Bewertung &slot(Slot s);

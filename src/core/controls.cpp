@@ -515,10 +515,38 @@ Image::Image(Form *owner, QString name)
     : Control(owner, std::move(name), ControlKind::Image, Colors::BtnFace)
 {}
 
-void Image::setImage(const QImage &image)
+void Image::setImage(const QImage &image, QSize pixelSize)
 {
     m_image = image;
+    m_pixelSize = image.isNull() ? QSize() : pixelSize.isValid() ? pixelSize : image.size();
     changed();
+}
+
+QString Image::text() const
+{
+    if (m_image.isNull())
+        return {};
+    return QStringLiteral("%1x%2").arg(m_pixelSize.width()).arg(m_pixelSize.height());
+}
+
+bool Image::userClick()
+{
+    if (!enabled() || !visible() || !onClick)
+        return false;
+    userAction(onClick);
+    return true;
+}
+
+DocumentView::DocumentView(Form *owner, QString name)
+    : Control(owner, std::move(name), ControlKind::DocumentView, Colors::Window)
+{}
+
+void DocumentView::setPath(const QString &path)
+{
+    if (path != m_path) {
+        m_path = path;
+        changed();
+    }
 }
 
 } // namespace core

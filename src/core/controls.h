@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QImage>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -44,7 +45,8 @@ enum class ControlKind {
     Page,
     ListBox,
     Image,
-    CheckedTextField
+    CheckedTextField,
+    DocumentView
 };
 
 class Control {
@@ -369,15 +371,36 @@ private:
     int m_index = -1;
 };
 
+// A picture box. Its text is the pixel size of the picture it shows, "WxH" (the
+// photo's own size when the box holds a reduced copy), empty when it holds none.
 class Image : public Control {
 public:
     Image(Form *owner, QString name);
     const QImage &image() const { return m_image; }
-    void setImage(const QImage &image);
-    QString text() const override { return m_image.isNull() ? QString() : QStringLiteral("(Bild)"); }
+    // `pixelSize` is the size of the whole picture when `image` is a reduced copy of it.
+    void setImage(const QImage &image, QSize pixelSize = {});
+    QSize pixelSize() const { return m_pixelSize; }
+    QString text() const override;
+    bool userClick() override; // false when no click handler is set
+
+    Handler onClick;
 
 private:
     QImage m_image;
+    QSize m_pixelSize;
+};
+
+// A view that shows a document file (PDF or picture) by its path; empty shows nothing.
+// The view reports a file it cannot show inside itself.
+class DocumentView : public Control {
+public:
+    DocumentView(Form *owner, QString name);
+    const QString &path() const { return m_path; }
+    void setPath(const QString &path);
+    QString text() const override { return m_path; }
+
+private:
+    QString m_path;
 };
 
 } // namespace core

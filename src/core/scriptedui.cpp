@@ -105,6 +105,12 @@ bool ScriptedUi::openWithDefaultApplication(const QString &path)
     return canOpenFiles;
 }
 
+bool ScriptedUi::printDocument(const QString &path)
+{
+    record(QStringLiteral("print: ") + path);
+    return true;
+}
+
 bool ScriptedUi::openUrl(const QString &url)
 {
     record(QStringLiteral("open: ") + url);

@@ -29,6 +29,7 @@ public:
     void setWaitCursor(bool on) override;
     void pause(int milliseconds) override;
     bool openWithDefaultApplication(const QString &path) override;
+    bool printDocument(const QString &path) override;
     bool openUrl(const QString &url) override;
 
     // Prepared answers.

@@ -42,6 +42,11 @@ public:
 
     // False when no program could be started for the file.
     virtual bool openWithDefaultApplication(const QString &path) = 0;
+
+    // Prints a PDF or picture file after the user chose a printer in a print dialog.
+    // False when the file could not be printed; a cancelled dialog is no failure.
+    virtual bool printDocument(const QString &path) = 0;
+
     // Hands a link (mailto:, https:) to the desktop; false when nothing takes it.
     virtual bool openUrl(const QString &url) = 0;
 };

@@ -181,7 +181,14 @@ PictureFile PictureFile::fit(const QByteArray &bytes, const QString &label, Size
     }
     reader.setAutoTransform(true);
     if (shrink) {
-        const double factor = targetWidth / pixels.width();
+        double factor = targetWidth / pixels.width();
+        // A JPEG decodes directly at a half, quarter or eighth of its size; where one of those
+        // is still about the target, it is taken as it is and the smoothing pass saved.
+        for (const double direct : {0.125, 0.25, 0.5})
+            if (format == "jpeg" && direct >= factor && direct <= factor * RescaleAbove) {
+                factor = direct;
+                break;
+            }
         reader.setScaledSize(QSize(std::max(1, int(std::lround(stored.width() * factor))),
                                    std::max(1, int(std::lround(stored.height() * factor)))));
     }

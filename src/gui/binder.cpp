@@ -78,8 +78,9 @@ QGroupBox *makePanelBox(core::Panel &panel, QWidget *parent)
     observe(panel, box, [&panel, box] {
         box->setVisible(panel.visible());
         box->setEnabled(panel.enabled());
-        QPalette palette = box->parentWidget()->palette();
-        const QColor tint = stateBackground(panel, palette.color(QPalette::Window));
+        // Only the state colour is set; every other colour follows the chosen look.
+        QPalette palette;
+        const QColor tint = stateBackground(panel, box->parentWidget()->palette().color(QPalette::Window));
         if (tint.isValid())
             palette.setColor(QPalette::Window, tint);
         box->setPalette(palette);
@@ -102,21 +103,25 @@ constexpr int MissingColor = 255;
 
 // Brings a field the model has just marked as missing into view and gives it the
 // focus, so the inspector lands on it when the message about it is closed.
+void bringIntoView(QWidget *w)
+{
+    for (QWidget *p = w->parentWidget(); p; p = p->parentWidget()) {
+        if (auto *scroll = qobject_cast<QScrollArea *>(p)) {
+            scroll->ensureWidgetVisible(w);
+            break;
+        }
+    }
+    QWidget *target = w->focusProxy() ? w->focusProxy() : w;
+    if (target->focusPolicy() != Qt::NoFocus)
+        target->setFocus(Qt::OtherFocusReason);
+}
+
 void showMissing(QWidget *w)
 {
     QPointer<QWidget> guard(w);
     QTimer::singleShot(0, w, [guard] {
-        if (!guard || !guard->isVisible())
-            return;
-        for (QWidget *p = guard->parentWidget(); p; p = p->parentWidget()) {
-            if (auto *scroll = qobject_cast<QScrollArea *>(p)) {
-                scroll->ensureWidgetVisible(guard);
-                break;
-            }
-        }
-        QWidget *target = guard->focusProxy() ? guard->focusProxy() : guard.data();
-        if (target->focusPolicy() != Qt::NoFocus)
-            target->setFocus(Qt::OtherFocusReason);
+        if (guard && guard->isVisible())
+            bringIntoView(guard);
     });
 }
 
@@ -127,8 +132,10 @@ void paintCommon(QWidget *w, const core::Control &c, QPalette::ColorRole role = 
     w->setVisible(c.visible());
     w->setToolTip(c.hint());
     w->setToolTipDuration(HintMilliseconds);
-    QPalette palette = w->parentWidget() ? w->parentWidget()->palette() : QApplication::palette();
-    const QColor tint = stateBackground(c, palette.color(role));
+    // Only the state colour is set; every other colour follows the chosen look, also when it changes.
+    QPalette palette;
+    const QPalette &inherited = w->parentWidget() ? w->parentWidget()->palette() : QApplication::palette();
+    const QColor tint = stateBackground(c, inherited.color(role));
     if (tint.isValid()) {
         palette.setColor(role, tint);
         if (role == QPalette::Button)
@@ -251,9 +258,13 @@ QWidget *makeChoice(core::ChoiceList &list, QWidget *parent)
         });
     }
     QPointer<QComboBox> guard(w);
+    // The model opens a list to ask for its missing answer: show it where the inspector can see it.
     list.setDropDownObserver([guard] {
-        if (guard)
-            guard->showPopup();
+        if (!guard)
+            return;
+        if (guard->isVisible())
+            bringIntoView(guard);
+        guard->showPopup();
     });
     observe<QComboBox>(list, w, [&list, updating](QComboBox *c) {
         *updating = true;
@@ -345,10 +356,10 @@ QWidget *makeWidget(core::Control &control, QWidget *parent)
             l->setText(label.caption());
             l->setVisible(label.visible());
             l->setEnabled(label.enabled());
-            QPalette palette = l->palette();
+            QPalette palette;
             const QColor color = delphiColor(label.color());
-            palette.setColor(QPalette::WindowText,
-                             color.isValid() ? color : QApplication::palette().color(QPalette::WindowText));
+            if (color.isValid())
+                palette.setColor(QPalette::WindowText, color);
             l->setPalette(palette);
         });
         return w;
@@ -414,7 +425,8 @@ QWidget *makeWidget(core::Control &control, QWidget *parent)
     }
     case K::Panel:
     case K::Page:
-    case K::PageControl: break;
+    case K::PageControl:
+    case K::DocumentView: break;
     }
     return nullptr;
 }

@@ -48,6 +48,8 @@ Projektdatei als erstes Argument wird am Ende des Starts geöffnet.
                               file [PFAD]               Antwort auf den nächsten Dateidialog
                               print FORMULAR.FELD       Zustand eines Feldes ausgeben
                               dump                      alle Felder und Programmwerte
+                              screenshot FORMULAR DATEI.png
+                                                        Fenster im jetzigen Zustand als PNG
   --fill VORLAGE WERTE ZIEL Formularfelder einer .docx-Vorlage füllen; je Zeile
                             Name=Text, Name=[x] / Name=[ ], Name=@Bild.jpg,
                             Name=<Dokument.docx oder -Name (Textmarke entfernen)
@@ -64,6 +66,29 @@ void applyLooks(app::App &app)
     prefs.setStyleObserver([&prefs] { applyLook(prefs.styleSheet()); });
 }
 
+// Draws the window of `form` as it is now into a PNG file; an error text, empty on success.
+QString drawWindow(app::App &app, core::Form &form, QSize size, const QString &target)
+{
+    QPixmap picture;
+    if (&form == &app.form1()) {
+        MainWindow window(app);
+        window.resize(size);
+        window.show();
+        QApplication::processEvents();
+        picture = window.grab();
+    } else {
+        FormDialog dialog(form);
+        dialog.adjustSize();
+        dialog.resize(dialog.sizeHint().expandedTo(QSize(480, 240)).boundedTo(size));
+        dialog.show();
+        QApplication::processEvents();
+        picture = dialog.grab();
+    }
+    if (!picture.save(target, "PNG"))
+        return QStringLiteral("Das Bild \"%1\" kann nicht gespeichert werden.").arg(target);
+    return {};
+}
+
 int runScript(const QString &path)
 {
     QFile file(path);
@@ -77,6 +102,9 @@ int runScript(const QString &path)
     QTextStream out(stdout);
     app::App app(ui);
     app::ScriptDriver driver(app, ui, out, err);
+    driver.screenshot = [&app](core::Form &form, const QString &target) {
+        return drawWindow(app, form, QSize(1366, 768), target);
+    };
     ui.echo = [&out](const QString &line) { out << line << Qt::endl; };
     app.form1().FormResize(1366);
     app.form1().shown();
@@ -96,23 +124,9 @@ int screenshot(const QString &className, const QString &target, QSize size)
         err << QStringLiteral("Unbekannte Formularklasse \"%1\".").arg(className) << Qt::endl;
         return 2;
     }
-    QPixmap picture;
-    if (form == &app.form1()) {
-        MainWindow window(app);
-        window.resize(size);
-        window.show();
-        QApplication::processEvents();
-        picture = window.grab();
-    } else {
-        FormDialog dialog(*form);
-        dialog.adjustSize();
-        dialog.resize(dialog.sizeHint().expandedTo(QSize(480, 240)).boundedTo(size));
-        dialog.show();
-        QApplication::processEvents();
-        picture = dialog.grab();
-    }
-    if (!picture.save(target, "PNG")) {
-        err << QStringLiteral("Das Bild \"%1\" kann nicht gespeichert werden.").arg(target) << Qt::endl;
+    const QString error = drawWindow(app, *form, size, target);
+    if (!error.isEmpty()) {
+        err << error << Qt::endl;
         return 1;
     }
     err << QStringLiteral("Bildschirmfoto gespeichert: %1").arg(target) << Qt::endl;

@@ -56,8 +56,17 @@ QPalette paletteOf(const QString &styleSheet)
             }
         }
     }
-    // Disabled fields take the window's colour and a faded text, whatever the look.
+    // Frames and separators are drawn from shades of the window colour.
     const QColor window = palette.color(QPalette::Active, QPalette::Window);
+    const bool dark = window.lightness() < 128;
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Light, dark ? window.lighter(160) : window.lighter(125));
+        palette.setColor(group, QPalette::Midlight, dark ? window.lighter(130) : window.lighter(110));
+        palette.setColor(group, QPalette::Mid, dark ? window.lighter(115) : window.darker(130));
+        palette.setColor(group, QPalette::Dark, dark ? window.darker(130) : window.darker(160));
+        palette.setColor(group, QPalette::Shadow, dark ? QColor(0, 0, 0) : window.darker(300));
+    }
+    // Disabled fields take the window's colour and a faded text, whatever the look.
     palette.setColor(QPalette::Disabled, QPalette::Window, window);
     palette.setColor(QPalette::Disabled, QPalette::Base, window);
     palette.setColor(QPalette::Disabled, QPalette::Button, palette.color(QPalette::Active, QPalette::Button));

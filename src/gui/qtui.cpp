@@ -1,5 +1,6 @@
 #include "gui/qtui.h"
 
+#include "gui/documentprint.h"
 #include "gui/formview.h"
 
 #include <QAbstractButton>
@@ -164,6 +165,11 @@ void QtUi::showFor(core::Form &form, int milliseconds)
 bool QtUi::openWithDefaultApplication(const QString &path)
 {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+bool QtUi::printDocument(const QString &path)
+{
+    return gui::printDocument(parentWidget(), path);
 }
 
 bool QtUi::openUrl(const QString &url)

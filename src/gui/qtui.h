@@ -29,6 +29,7 @@ public:
     void pause(int milliseconds) override;
     void showFor(core::Form &form, int milliseconds) override;
     bool openWithDefaultApplication(const QString &path) override;
+    bool printDocument(const QString &path) override;
     bool openUrl(const QString &url) override;
 
     static QString applicationTitle()

@@ -46,14 +46,22 @@ void check(App &app, bool onDemand)
     }
 
     const update::Version installed = update::installedVersion(core::platform::programVersion());
+    // The check at start may hold the program only briefly; on demand the user waits for the answer.
+    const int timeout = onDemand ? 20000 : 4000;
     update::HttpResult log;
     update::HttpResult info;
-    {
-        core::WaitCursor wait(ui);
-        log = update::httpGet(QUrl(server + QStringLiteral("/update/Sepiro4040UpdateLog.txt")), TextLimit);
+    const auto fetch = [&] {
+        log = update::httpGet(QUrl(server + QStringLiteral("/update/Sepiro4040UpdateLog.txt")), TextLimit,
+                              nullptr, timeout);
         if (log.ok())
             info = update::httpGet(QUrl(server + QStringLiteral("/update/Sepiro4040UpdateInfoLog.txt")),
-                                   TextLimit);
+                                   TextLimit, nullptr, timeout);
+    };
+    if (onDemand) {
+        core::WaitCursor wait(ui);
+        fetch();
+    } else {
+        fetch();
     }
     for (const update::HttpResult *r : {&log, &info}) {
         if (r == &info && !log.ok())

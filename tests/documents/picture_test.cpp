@@ -184,8 +184,11 @@ TEST(PictureFit, PhonePhotosFitTheirCellAtAbout300Dpi)
         EXPECT_NEAR(placed.widthMm, c.widthMm, 0.2);
         EXPECT_NEAR(placed.heightMm, c.heightMm, 0.2);
         ASSERT_FALSE(placed.stored.isNull());
-        EXPECT_NEAR(placed.stored.width(), c.widthMm / 25.4 * 300, 3);
-        EXPECT_NEAR(placed.stored.height(), c.heightMm / 25.4 * 300, 3);
+        // about 300 dpi: at least that, at most a quarter more (a JPEG's direct quarter-size decode)
+        const double dpi = placed.stored.width() / (c.widthMm / 25.4);
+        EXPECT_GE(dpi, 297);
+        EXPECT_LE(dpi, 375);
+        EXPECT_NEAR(placed.stored.height() / (c.heightMm / 25.4), dpi, 3);
         // The left half of the stored photo is red: upright it stays left, turned it is on top.
         const QPoint redSpot = c.orientation == 6
                                    ? QPoint(placed.stored.width() / 2, placed.stored.height() / 4)

@@ -118,7 +118,7 @@ void Bemessungsenden(App &app, documents::WordSession &session)
         if (block != page)
             session.removeBookmarkRange(QString::fromLatin1(Blocks[block]));
     writeFields(session, {{QStringLiteral("Text112"), main.Standortedit.text()},
-                          {QStringLiteral("Text117"), main.BetreiberBetriebComboBox.text()}});
+                          {QStringLiteral("Text117"), chosen(main.BetreiberBetriebComboBox)}});
     if (page < 0 || page > DetailedPage) {
         session.finish(QStringLiteral("Bemessung"));
         return;

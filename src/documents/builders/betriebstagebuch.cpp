@@ -145,17 +145,17 @@ void Betriebstagebuch(App &app, documents::WordSession &session)
     // Only the parts the system has keep their section.
     if (config.KombianlageRadioGroup.index() == 0) {
         const TKombianlageForm &k = app.kombianlage();
-        writeFields(session, {{QStringLiteral("Text10"), k.HerstellerComboBox.text()},
+        writeFields(session, {{QStringLiteral("Text10"), chosen(k.HerstellerComboBox)},
                               {QStringLiteral("Text11"), k.TypenbezeichnungEdit.text()},
                               {QStringLiteral("Text12"), k.PruefzeichenEdit.text()},
-                              {QStringLiteral("Text13"), k.NenngroesseComboBox.text()},
+                              {QStringLiteral("Text13"), chosen(k.NenngroesseComboBox)},
                               {QStringLiteral("Text14"), tankSize(faConstruction)},
                               {QStringLiteral("Text15"), twoDecimals(faRecord.gesamtTiefe)},
                               {QStringLiteral("Text16"), metres(faConstruction.AuslaufH)},
                               {QStringLiteral("Text17"), core::fixed(faRecord.betriebsVolumen, 6, 0)},
-                              {QStringLiteral("Text18"), k.LiterEdit.text()},
+                              {QStringLiteral("Text18"), chosen(k.LiterEdit)},
                               {QStringLiteral("Text19"), greaseLayer(faConstruction)},
-                              {QStringLiteral("Text20"), k.MaterialCombo.text()},
+                              {QStringLiteral("Text20"), chosen(k.MaterialCombo)},
                               {QStringLiteral("Text25"), coverSize(faConstruction)}});
     } else {
         session.removeBookmarkRange(QStringLiteral("Kompaktanlage"));
@@ -164,40 +164,40 @@ void Betriebstagebuch(App &app, documents::WordSession &session)
     if (config.SchlammfangRadioGroup.index() == 0) {
         const TSFForm &sf = app.sf();
         const TBautechnik &sfConstruction = app.bautechnikSF();
-        writeFields(session, {{QStringLiteral("Text26"), sf.HerstellerComboBox.text()},
+        writeFields(session, {{QStringLiteral("Text26"), chosen(sf.HerstellerComboBox)},
                               {QStringLiteral("Text27"), sf.TypenbezeichnungEdit.text()},
                               {QStringLiteral("Text28"), sf.PruefzeichenEdit.text()},
                               {QStringLiteral("Text29"), tankSize(sfConstruction)},
                               {QStringLiteral("Text30"), twoDecimals(app.constructionSF().gesamtTiefe)},
                               {QStringLiteral("Text31"), metres(sfConstruction.AuslaufH)},
-                              {QStringLiteral("Text32"), sf.LiterEdit.text()},
+                              {QStringLiteral("Text32"), chosen(sf.LiterEdit)},
                               {QStringLiteral("Text33"), greaseLayer(sfConstruction)},
                               {QStringLiteral("Text34"), coverSize(sfConstruction)},
-                              {QStringLiteral("Text36"), sf.MaterialCombo.text()}});
+                              {QStringLiteral("Text36"), chosen(sf.MaterialCombo)}});
     } else {
         session.removeBookmarkRange(QStringLiteral("Schlammfang"));
     }
     if (config.AbscheiderRadioGroup.index() == 0) {
         const TFAForm &f = app.fa();
-        writeFields(session, {{QStringLiteral("Text38"), f.HerstellerComboBox.text()},
+        writeFields(session, {{QStringLiteral("Text38"), chosen(f.HerstellerComboBox)},
                               {QStringLiteral("Text39"), f.TypenbezeichnungEdit.text()},
                               {QStringLiteral("Text40"), f.PruefzeichenEdit.text()},
-                              {QStringLiteral("Text41"), f.NenngroesseComboBox.text()},
+                              {QStringLiteral("Text41"), chosen(f.NenngroesseComboBox)},
                               {QStringLiteral("Text42"), tankSize(faConstruction)},
                               {QStringLiteral("Text43"), twoDecimals(faRecord.gesamtTiefe)},
                               {QStringLiteral("Text44"), metres(faConstruction.AuslaufH)},
                               {QStringLiteral("Text45"), core::fixed(faRecord.betriebsVolumen, 6, 0)},
                               {QStringLiteral("Text49"), coverSize(faConstruction)},
-                              {QStringLiteral("Text50"), f.MaterialCombo.text()}});
+                              {QStringLiteral("Text50"), chosen(f.MaterialCombo)}});
     } else {
         session.removeBookmarkRange(QStringLiteral("Fettabscheider"));
     }
     if (config.ProbenahmeRadioGroup.index() == 0) {
         const TPForm &p = app.p();
-        writeFields(session, {{QStringLiteral("ProbenahmeArt"), p.ProbenahmeArtRadioGroup.text()},
-                              {QStringLiteral("ProbenahmeHersteller"), p.HerstellerComboBox.text()},
+        writeFields(session, {{QStringLiteral("ProbenahmeArt"), chosen(p.ProbenahmeArtRadioGroup)},
+                              {QStringLiteral("ProbenahmeHersteller"), chosen(p.HerstellerComboBox)},
                               {QStringLiteral("ProbenahmePruefzeichen"), p.PruefzeichenDatumEdit.text()},
-                              {QStringLiteral("ProbenahmeMaterial"), p.MaterialCombo.text()}});
+                              {QStringLiteral("ProbenahmeMaterial"), chosen(p.MaterialCombo)}});
     } else {
         session.removeBookmarkRange(QStringLiteral("Probenahme"));
     }

@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "app/form1.h"
+#include "core/controls.h"
 #include "core/formats.h"
 #include "documents/wordsession.h"
 #include "utilities/einstellungenform.h"
@@ -21,7 +22,8 @@ void writeLetterhead(const App &app, documents::WordSession &session, const QStr
     const QString firm = settings.PruferFirmaEdit.text().trimmed().isEmpty()
                              ? settings.PruferEdit.text()
                              : settings.PruferFirmaEdit.text();
-    session.setText(QStringLiteral("KopfFirma"), firm);
+    // The template's header goes on after the firm: "<firm> · Generalinspektion ..."
+    session.setText(QStringLiteral("KopfFirma"), firm.isEmpty() ? QString() : firm + QStringLiteral(" · "));
     session.setText(QStringLiteral("FussProjekt"), project.join(QStringLiteral(", ")));
     session.setText(QStringLiteral("FussDatum"), core::formatDate(main.DatumEdit.date()));
     session.setProperties(
@@ -33,6 +35,12 @@ void writeFields(documents::WordSession &session, const Fields &fields)
 {
     for (const Field &field : fields)
         session.setText(field.name, field.value);
+}
+
+QString chosen(const core::ChoiceList &list)
+{
+    const QString text = list.text();
+    return text == u"Bitte wählen..." || text == u"... bitte auswählen" ? QString() : text;
 }
 
 QString twoDecimals(double value)

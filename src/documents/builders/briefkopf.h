@@ -4,6 +4,10 @@
 
 #include <vector>
 
+namespace core {
+class ChoiceList;
+}
+
 namespace documents {
 class WordSession;
 }
@@ -27,6 +31,9 @@ struct Field {
 };
 using Fields = std::vector<Field>;
 void writeFields(documents::WordSession &session, const Fields &fields);
+
+// The text of a list, empty while it still shows its "please choose" prompt.
+QString chosen(const core::ChoiceList &list);
 
 // Two decimals of the value itself ("12,60"): every figure of a sum reads as it adds up.
 QString twoDecimals(double value);

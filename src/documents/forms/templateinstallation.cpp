@@ -14,7 +14,8 @@ namespace {
 
 using core::platform::joinPath;
 
-const char *const ReportTemplates[] = {"BerichtSolo.docx", "BerichtSolo2.docx", "BerichtSolo3.docx", "Bemessung.docx"};
+const char *const ReportTemplates[] = {"BerichtSolo.docx", "BerichtSolo2.docx", "BerichtSolo3.docx",
+                                       "Bemessung.docx"};
 
 // Copies quietly; a failed copy is not reported, as the installer never did.
 void copyFile(const QString &from, const QString &to, bool overwrite)
@@ -50,9 +51,12 @@ void install(App &app)
         std::filesystem::copy(joinPath(ctx.TemplateSourceFolder, QStringLiteral("SkizzenFA")).toStdString(),
                               sketches.toStdString(), std::filesystem::copy_options::recursive, ec);
     }
-    app.ui().message(QStringLiteral("Die Berichtsvorlagen wurden in folgenden Ordner installiert: ") + ctx.TemplatesFolder);
+    app.ui().message(QStringLiteral("Die Berichtsvorlagen wurden in folgenden Ordner installiert: ") +
+                         ctx.TemplatesFolder,
+                     {}, core::MessageKind::Information);
     core::IniFile machine(ctx.MachineSettingsFolder + settings::MachineFileName);
-    const auto written = machine.write(QStringLiteral("WordVorlage"), QStringLiteral("Pfad"), ctx.TemplatesFolder);
+    const auto written =
+        machine.write(QStringLiteral("WordVorlage"), QStringLiteral("Pfad"), ctx.TemplatesFolder);
     if (!written.ok)
         app.ui().message(written.error, {}, core::MessageKind::Warning);
 }
@@ -66,25 +70,31 @@ void refresh(App &app)
     };
     static const Offer offers[] = {
         {"BerichtSolo.docx",
-         "Eine aktualisierte Version der Prüfberichtsvorlage 1 ist verfügbar.\n\rMöchten Sie die \"alte\" Vorlage nun überschreiben? ",
+         "Eine aktualisierte Version der Prüfberichtsvorlage 1 ist verfügbar.\n\rMöchten Sie die \"alte\" "
+         "Vorlage nun überschreiben? ",
          "Die MS Word-Vorlage \"BerichtSolo\" wurde aktualisiert!"},
         {"BerichtSolo2.docx",
-         "Eine aktualisierte Version der Prüfberichtsvorlage \"BerichtSolo 2\" ist verfügbar.\n\rMöchten Sie die \"alte\" Vorlage nun überschreiben? ",
+         "Eine aktualisierte Version der Prüfberichtsvorlage \"BerichtSolo 2\" ist verfügbar.\n\rMöchten Sie "
+         "die \"alte\" Vorlage nun überschreiben? ",
          "Die MS Word-Vorlage \"BerichtSolo2\" wurde aktualisiert!"},
         {"BerichtSolo3.docx",
-         "Eine aktualisierte Version der Prüfberichtsvorlage \"BerichtSolo 3\" ist verfügbar.\n\rMöchten Sie die \"alte\" Vorlage nun überschreiben? ",
+         "Eine aktualisierte Version der Prüfberichtsvorlage \"BerichtSolo 3\" ist verfügbar.\n\rMöchten Sie "
+         "die \"alte\" Vorlage nun überschreiben? ",
          "Die MS Word-Vorlage \"BerichtSolo3\" wurde aktualisiert!"},
         {"Bemessung.docx",
-         "Eine aktualisierte Version der Vorlage \"Bemessung\" ist verfügbar.\n\rMöchten Sie die \"alte\" Vorlage nun überschreiben? ",
+         "Eine aktualisierte Version der Vorlage \"Bemessung\" ist verfügbar.\n\rMöchten Sie die \"alte\" "
+         "Vorlage nun überschreiben? ",
          "Die MS Word-Vorlage \"Bemessung\" wurde aktualisiert!"},
     };
     const AppContext &ctx = app.ctx();
     for (const Offer &offer : offers) {
         const QString source = joinPath(ctx.ProgramFolder, QString::fromLatin1(offer.file));
         const QString inUse = joinPath(ctx.TemplatesFolder, QString::fromLatin1(offer.file));
-        if (!QFileInfo::exists(source) || !QFileInfo::exists(inUse) || CompareFileCreationTimeUtc(source, inUse) != 1)
+        if (!QFileInfo::exists(source) || !QFileInfo::exists(inUse) ||
+            CompareFileCreationTimeUtc(source, inUse) != 1)
             continue;
-        if (app.ui().question(QString::fromUtf8(offer.question), {}, core::Buttons::YesNoCancel) == core::Answer::Yes) {
+        if (app.ui().question(QString::fromUtf8(offer.question), {}, core::Buttons::YesNoCancel) ==
+            core::Answer::Yes) {
             copyFile(source, inUse, true);
             app.ui().message(QString::fromUtf8(offer.done));
         }
@@ -103,8 +113,8 @@ void refreshSketchFolderTemplate(App &app, const QString &fileName, const QStrin
         copyFile(source, file, true);
         app.ui().message(addedMessage);
     }
-    if (CompareFileCreationTimeUtc(source, file) == 1
-        && app.ui().question(updateQuestion, {}, core::Buttons::YesNoCancel) == core::Answer::Yes) {
+    if (CompareFileCreationTimeUtc(source, file) == 1 &&
+        app.ui().question(updateQuestion, {}, core::Buttons::YesNoCancel) == core::Answer::Yes) {
         copyFile(source, file, true);
         app.ui().message(addedMessage);
     }

@@ -51,7 +51,7 @@ void componentView(core::Form &form, QWidget *host, const ComponentLayout &layou
     QGridLayout *siteGrid = nullptr;
     QGroupBox *site = group(QStringLiteral("Einbau"), host, siteGrid);
     if (layout.silverWhenDisabled) {
-        QPalette palette = site->palette();
+        QPalette palette;
         palette.setColor(QPalette::Disabled, QPalette::Text, delphiColor(app::komponentenlisten::Silver));
         site->setPalette(palette);
     }

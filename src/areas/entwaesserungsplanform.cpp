@@ -1,0 +1,71 @@
+#include "areas/entwaesserungsplanform.h"
+
+#include "app/app.h"
+#include "app/form1.h"
+#include "areas/dichtheitform.h"
+#include "areas/documentfiles.h"
+#include "areas/pdfanzeigeform.h"
+
+#include <QFileInfo>
+
+namespace app {
+
+TEntwasserungsplanForm::TEntwasserungsplanForm(App &app)
+    : AppForm(app, QStringLiteral("TEntwasserungsplanForm"), QStringLiteral("Entwässerungsplan"))
+{
+    Lgeplanhinzuggen1.onClick = [this] { Lgeplanhinzuggen1Click(); };
+    Entfernen1.onClick = [this] { Entfernen1Click(); };
+    Drucken1.onClick = [this] { Button1Click(); };
+    Schlieen1.onClick = [this] { AbbrechenButtonClick(); };
+    refreshMenu();
+}
+
+void TEntwasserungsplanForm::Lgeplanhinzuggen1Click()
+{
+    const QString path = ui().openFileName({}, OpenDialog1Filter, {});
+    if (path.isEmpty())
+        return;
+    if (path.endsWith(QStringLiteral(".pdf")) && !app().dichtheit().IsAcrobatInstalled()) {
+        ui().message(TDichtheitForm::viewerMissingText());
+        return;
+    }
+    const QString refused = documentfiles::refusal(path, true);
+    if (!refused.isEmpty()) {
+        ui().message(refused, {}, core::MessageKind::Warning);
+        return;
+    }
+    showPlan(QFileInfo(path).absoluteFilePath());
+}
+
+void TEntwasserungsplanForm::Entfernen1Click()
+{
+    showPlan({});
+}
+
+void TEntwasserungsplanForm::Button1Click()
+{
+    printAttachedDocument(ui(), app().documents().Entwaesserungsplan);
+}
+
+void TEntwasserungsplanForm::AbbrechenButtonClick()
+{
+    if (!app().documents().Entwaesserungsplan.isEmpty())
+        app().form1().sButton9.setImageIndex(TForm1::DoneImage);
+    close();
+}
+
+void TEntwasserungsplanForm::showPlan(const QString &path)
+{
+    app().documents().Entwaesserungsplan = path;
+    WebBrowser1.setPath(path);
+    refreshMenu();
+}
+
+void TEntwasserungsplanForm::refreshMenu()
+{
+    const bool attached = !app().documents().Entwaesserungsplan.isEmpty();
+    Entfernen1.setEnabled(attached);
+    Drucken1.setEnabled(attached);
+}
+
+} // namespace app

@@ -1,0 +1,19 @@
+#include "areas/groesserform.h"
+
+namespace app {
+
+TGroesserForm::TGroesserForm(App &app)
+    : AppForm(app, QStringLiteral("TGroesserForm"), QStringLiteral("Vergrösserung"))
+{
+    groesser.setHint(QStringLiteral("Klicken um zu schließen...."));
+    groesser.onClick = [this] { groesserClick(); };
+}
+
+void TGroesserForm::showPhoto(const PhotoSlot &photo)
+{
+    m_bytes = photo.bytes;
+    groesser.setImage(photo.preview, photo.fullSize);
+    showModal();
+}
+
+} // namespace app

@@ -1,0 +1,35 @@
+#include "areas/pdfanzeigeform.h"
+
+#include <QFileInfo>
+
+namespace app {
+
+TPDFAnzeigeForm::TPDFAnzeigeForm(App &app)
+    : AppForm(app, QStringLiteral("TPDFAnzeigeForm"), QStringLiteral("Protokoll Ansicht"))
+{
+    Button1.onClick = [this] { Button1Click(); };
+    AbbrechenButton.onClick = [this] { AbbrechenButtonClick(); };
+}
+
+void TPDFAnzeigeForm::showDocument(const QString &path)
+{
+    WebBrowser1.setPath(path);
+    showModal();
+}
+
+void TPDFAnzeigeForm::Button1Click()
+{
+    printAttachedDocument(ui(), WebBrowser1.path());
+}
+
+void printAttachedDocument(core::Ui &ui, const QString &path)
+{
+    if (path.isEmpty())
+        return;
+    if (!ui.printDocument(path))
+        ui.message(QStringLiteral("Das Dokument \"%1\" konnte nicht gedruckt werden.")
+                       .arg(QFileInfo(path).fileName()),
+                   {}, core::MessageKind::Warning);
+}
+
+} // namespace app

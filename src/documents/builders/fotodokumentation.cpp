@@ -1,0 +1,71 @@
+#include "documents/builders/fotodokumentation.h"
+
+#include "app/app.h"
+#include "core/platform.h"
+#include "documents/builders/briefkopf.h"
+#include "documents/wordsession.h"
+
+namespace app::builders {
+
+namespace {
+
+struct Group {
+    int first;
+    int last;
+    const char *bookmark; // the page, removed when the first photo is missing; null for the first page
+};
+
+constexpr Group Groups[] = {{1, 6, nullptr}, {7, 12, "Gruppe2"}, {13, 18, "Gruppe3"}, {19, 20, "Gruppe4"}};
+
+} // namespace
+
+void placePhotos(documents::WordSession &session, const PhotoSlots &photos,
+                 const PhotoDescriptions &descriptions)
+{
+    for (std::size_t g = 0; g < std::size(Groups); ++g) {
+        const Group &group = Groups[g];
+        if (group.bookmark && !photos[std::size_t(group.first - 1)].isFilled()) {
+            for (std::size_t later = g; later < std::size(Groups); ++later)
+                session.removeBookmarkRange(QString::fromLatin1(Groups[later].bookmark));
+            return;
+        }
+        for (int n = group.first; n <= group.last; ++n) {
+            const PhotoSlot &slot = photos[std::size_t(n - 1)];
+            const QString number = QString::number(n);
+            if (slot.isFilled()) {
+                session.insertPicture(QStringLiteral("Bild") + number, slot.bytes, slot.FotoName);
+                session.setText(QStringLiteral("Text") + number, descriptions[std::size_t(n - 1)]);
+            } else {
+                session.setText(QStringLiteral("Nr") + number, {});
+                session.setText(QStringLiteral("Text") + number, {});
+            }
+        }
+    }
+}
+
+PhotoDescriptions photoDescriptions(const App &)
+{
+    // The photo window's start texts until it keeps descriptions of its own.
+    PhotoDescriptions descriptions;
+    descriptions.fill(QStringLiteral("Beschreibung"));
+    descriptions[0] = QStringLiteral("Lage der Anlage");
+    return descriptions;
+}
+
+void Fotodokumentation(App &app, documents::WordSession &session)
+{
+    session.start(QStringLiteral("MS Word Dokument vorbereiten"),
+                  QStringLiteral("Daten werden an MS Word übertragen..."), 190);
+    session.advance(30);
+    const QString templatePath = core::platform::joinPath(app.ctx().TemplatesFolder,
+                                                          QStringLiteral("SkizzenFA/Fotodokumentation.docx"));
+    if (!session.newDocument(templatePath))
+        return;
+    session.advance(30);
+    writeLetterhead(app, session, QStringLiteral("Fotodokumentation"));
+    placePhotos(session, app.photos(), photoDescriptions(app));
+    session.advance(130);
+    session.finish(QStringLiteral("Fotodokumentation"));
+}
+
+} // namespace app::builders
