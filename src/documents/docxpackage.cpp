@@ -57,8 +57,7 @@ std::string serialize(const pugi::xml_document &doc)
 // A part name stays inside the package: no absolute path, no "..", no backslash, no drive.
 bool isSafeEntryName(const std::string &name)
 {
-    if (name.front() == '/' || name.find('\\') != std::string::npos || name.find(':') != std::string::npos ||
-        name.find('\0') != std::string::npos)
+    if (name.front() == '/' || name.find('\\') != std::string::npos || (name.size() > 1 && name[1] == ':'))
         return false;
     std::istringstream in(name);
     for (std::string segment; std::getline(in, segment, '/');)
