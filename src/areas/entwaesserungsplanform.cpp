@@ -49,9 +49,20 @@ void TEntwasserungsplanForm::Button1Click()
 
 void TEntwasserungsplanForm::AbbrechenButtonClick()
 {
+    markDone();
+    close();
+}
+
+bool TEntwasserungsplanForm::canClose()
+{
+    markDone();
+    return true;
+}
+
+void TEntwasserungsplanForm::markDone()
+{
     if (!app().documents().Entwaesserungsplan.isEmpty())
         app().form1().sButton9.setImageIndex(TForm1::DoneImage);
-    close();
 }
 
 void TEntwasserungsplanForm::showPlan(const QString &path)

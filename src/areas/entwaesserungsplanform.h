@@ -28,12 +28,15 @@ public:
     void Button1Click();
     // Marks the area done in the main window when a plan is attached, closes.
     void AbbrechenButtonClick();
+    // Closing by the window frame is the same as "Schließen".
+    bool canClose() override;
 
     // For the project loader: the plan at `path` (empty: none) becomes the attached plan and is shown.
     void showPlan(const QString &path);
 
 private:
     void refreshMenu();
+    void markDone();
 };
 
 } // namespace app

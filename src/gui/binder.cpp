@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -172,6 +173,61 @@ public:
 
 private:
     core::TextField &m_field;
+};
+
+// A picture box: the picture scaled into the box with its aspect kept; a click runs the
+// control's click handler. Its size comes from the layout, not from the picture.
+class PictureLabel : public QLabel {
+public:
+    PictureLabel(core::Image &image, QWidget *parent)
+        : QLabel(parent)
+        , m_image(image)
+    {
+        setAlignment(Qt::AlignCenter);
+        setMinimumSize(160, 120);
+        setFrameShape(QFrame::StyledPanel);
+        if (image.onClick)
+            setCursor(Qt::PointingHandCursor);
+        observe<PictureLabel>(image, this, [](PictureLabel *l) { l->refresh(); });
+    }
+
+    QSize sizeHint() const override { return minimumSize(); }
+    QSize minimumSizeHint() const override { return minimumSize(); }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QLabel::resizeEvent(event);
+        refresh();
+    }
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        if (event->button() == Qt::LeftButton && m_image.onClick)
+            m_image.userClick();
+        else
+            QLabel::mousePressEvent(event);
+    }
+
+private:
+    void refresh()
+    {
+        if (m_image.image().isNull()) {
+            setPixmap({});
+            setText(m_image.onClick && !m_image.hint().isEmpty() ? m_image.hint()
+                                                                 : QStringLiteral("Kein Foto"));
+        } else {
+            const QSize box = contentsRect().size() * devicePixelRatioF();
+            QPixmap picture = QPixmap::fromImage(
+                m_image.image().scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+            picture.setDevicePixelRatio(devicePixelRatioF());
+            setPixmap(picture);
+        }
+        setVisible(m_image.visible());
+        setEnabled(m_image.enabled());
+        setToolTip(m_image.hint());
+    }
+
+    core::Image &m_image;
 };
 
 QLineEdit *makeLineEdit(core::TextField &field, QWidget *parent)
@@ -407,22 +463,7 @@ QWidget *makeWidget(core::Control &control, QWidget *parent)
         });
         return w;
     }
-    case K::Image: {
-        auto &image = static_cast<core::Image &>(control);
-        auto *w = new QLabel(parent);
-        w->setAlignment(Qt::AlignCenter);
-        w->setMinimumSize(160, 120);
-        w->setFrameShape(QFrame::StyledPanel);
-        observe<QLabel>(image, w, [&image](QLabel *l) {
-            if (image.image().isNull())
-                l->setText(QStringLiteral("Kein Foto"));
-            else
-                l->setPixmap(QPixmap::fromImage(image.image())
-                                 .scaled(l->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-            l->setVisible(image.visible());
-        });
-        return w;
-    }
+    case K::Image: return new PictureLabel(static_cast<core::Image &>(control), parent);
     case K::Panel:
     case K::Page:
     case K::PageControl:

@@ -14,8 +14,10 @@
 #include "utilities/einstellungenform.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTextStream>
+#include <QThread>
 #include <QTimer>
 
 #include <cstdio>
@@ -66,6 +68,17 @@ void applyLooks(app::App &app)
     prefs.setStyleObserver([&prefs] { applyLook(prefs.styleSheet()); });
 }
 
+// Lets the window lay itself out and finish what it draws in the background (PDF pages).
+void settle()
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 600) {
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(20);
+    }
+}
+
 // Draws the window of `form` as it is now into a PNG file; an error text, empty on success.
 QString drawWindow(app::App &app, core::Form &form, QSize size, const QString &target)
 {
@@ -74,14 +87,14 @@ QString drawWindow(app::App &app, core::Form &form, QSize size, const QString &t
         MainWindow window(app);
         window.resize(size);
         window.show();
-        QApplication::processEvents();
+        settle();
         picture = window.grab();
     } else {
         FormDialog dialog(form);
         dialog.adjustSize();
         dialog.resize(dialog.sizeHint().expandedTo(QSize(480, 240)).boundedTo(size));
         dialog.show();
-        QApplication::processEvents();
+        settle();
         picture = dialog.grab();
     }
     if (!picture.save(target, "PNG"))

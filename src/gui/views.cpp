@@ -52,6 +52,8 @@ void registerWaschmittelView();
 void registerDichtheitView();
 void registerZustandView();
 void registerFreierTextView();
+void registerBilderViews();
+void registerDocumentViews();
 
 void registerBemessungView();
 void registerBemessung2View();
@@ -78,6 +80,8 @@ void registerViews()
     registerDichtheitView();
     registerZustandView();
     registerFreierTextView();
+    registerBilderViews();
+    registerDocumentViews();
     registerLayout(QStringLiteral("TAnlagenGepr"), anlagenGepr);
 }
 
