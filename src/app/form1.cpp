@@ -151,8 +151,8 @@ void TForm1::connectHandlers()
     SchlammfangDatenerfassen1.onClick = opens(&App::bautechnikSF);
     LFAKlasseIIDatenerfassen1.onClick = opens(&App::bautechnikFA);
     KompaktanlageDatenerfassen1.onClick = opens(&App::bautechnikFA);
-    AbscheiderDatenbank2.onClick = opens(&App::abscheiderDatenbank);
-    AbscheiderDatenbank1.onClick = opens(&App::abscheiderDatenbank);
+    AbscheiderDatenbank2.onClick = [this] { app().abscheiderDatenbank().showFromMenu(); };
+    AbscheiderDatenbank1.onClick = [this] { app().abscheiderDatenbank().showFromMenu(); };
     Programmeinstellungen1.onClick = opens(&App::einstellungen);
     Berichtsvorlagenbearbeiten1.onClick = opens(&App::berichtsVorlage);
     Hilfe2.onClick = [this] { Hilfe2Click(); };
@@ -314,34 +314,17 @@ void TForm1::StandorteditEnter()
 
 void TForm1::Button3Click()
 {
-    if (AuftraggeberFirmaEdit.text().isEmpty()) {
-        ui().message(QStringLiteral("Sie haben keinen Firmenname angegeben!"));
-        return;
-    }
-    ui().question(QStringLiteral("Soll der Auftraggeber der Datenbank hinzugefügt werden?"), {},
-                  core::Buttons::YesNo);
+    app().auftraggeberSQL().Datensatzerstellen();
 }
 
 void TForm1::Button4Click()
 {
-    if (BetreiberFirmaEdit.text().isEmpty()) {
-        ui().message(QStringLiteral("Sie haben keinen Firmenname angegeben!"));
-        return;
-    }
-    ui().question(QStringLiteral("Soll der Betreiber dem Auftraggeber hinzugefügt werden?"), {},
-                  core::Buttons::YesNo);
+    app().auftraggeberSQL().BetreiberDatensatzerstellen();
 }
 
 void TForm1::Button5Click()
 {
-    StandorteditEnter();
-    if (Standortedit.text().isEmpty()) {
-        ui().message(QStringLiteral("Sie haben keinen Standort angegeben!"));
-        return;
-    }
-    ui().question(
-        QStringLiteral("Soll der Anlagenstandort dem Auftraggeber bzw. dem Betreiber hinzugefügt werden?"),
-        {}, core::Buttons::YesNo);
+    app().auftraggeberSQL().StandortDAtensatzerstellen();
 }
 
 void TForm1::TechnischePruefungCheckBoxMouseDown()

@@ -11,6 +11,8 @@
 #include "documents/forms/berichtsvorlageform.h"
 #include "documents/forms/drucken.h"
 #include "documents/forms/templateinstallation.h"
+#include "masterdata/abscheiderdatenbankform.h"
+#include "masterdata/auftraggebersqlform.h"
 #include "project/projectloader.h"
 #include "utilities/einstellungenform.h"
 #include "utilities/infoform.h"
@@ -96,6 +98,10 @@ void TForm1::FormShow()
     const QString photoFolder = joinPath(documents, QStringLiteral("Veltrion/Sepyro-4040 Fotos"));
     makeFolder(photoFolder);
     ctx.PhotoFolder = photoFolder + u'/';
+    a.auftraggeberSQL().DatabaseFile = joinPath(documents, QStringLiteral("Veltrion/AuftraggeberFA.db"));
+    TAbscheiderDatenbankForm &catalogue = a.abscheiderDatenbank();
+    catalogue.DatabaseFile = joinPath(documents, QStringLiteral("Veltrion/AbscheiderFA.db"));
+    catalogue.PdfFolder = joinPath(documents, QStringLiteral("Veltrion/FAUnterlagen"));
 
     // 12-13. Settings folders; unsupported systems end here.
     if (osName == u"WinXP") {
@@ -248,13 +254,12 @@ void TForm1::FormShow()
                                 core::fileErrorReason(ec.value())),
                        {}, core::MessageKind::Warning);
     };
-    copyWhenMissing(joinPath(ctx.ProgramFolder, QStringLiteral("Anlagen/FAUnterlagen")),
-                    joinPath(documents, QStringLiteral("Veltrion/FAUnterlagen")),
+    copyWhenMissing(joinPath(ctx.ProgramFolder, QStringLiteral("Anlagen/FAUnterlagen")), catalogue.PdfFolder,
                     [](const std::string &from, const std::string &to, std::error_code &ec) {
                         std::filesystem::copy(from, to, std::filesystem::copy_options::recursive, ec);
                     });
     copyWhenMissing(joinPath(ctx.ProgramFolder, QStringLiteral("Anlagen/AbscheiderFA.db")),
-                    joinPath(documents, QStringLiteral("Veltrion/AbscheiderFA.db")),
+                    catalogue.DatabaseFile,
                     [](const std::string &from, const std::string &to, std::error_code &ec) {
                         std::filesystem::copy_file(from, to, ec);
                     });

@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "areas/faform.h"
 #include "areas/kombianlageform.h"
+#include "masterdata/abscheiderdatenbankform.h"
 
 namespace app {
 
@@ -54,6 +55,7 @@ void AbscheiderDatenForm::Button3Click()
     app().fa().DatenbankZiel = false;
     app().kombianlage().DatenbankZiel = false;
     DatenbankZiel = true;
+    app().abscheiderDatenbank().showModal();
 }
 
 } // namespace app

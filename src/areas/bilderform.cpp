@@ -4,6 +4,9 @@
 #include "app/form1.h"
 #include "areas/groesserform.h"
 #include "areas/photos.h"
+#include "documents/builders/bemessungsblatt.h"
+#include "documents/builders/fotodokumentation.h"
+#include "documents/wordsession.h"
 
 #include <QFileInfo>
 
@@ -144,7 +147,8 @@ void TBilderForm::Button2Click()
 
 void TBilderForm::sButton1Click()
 {
-    app().form1().notAvailableYet(sButton1.caption());
+    documents::WordSession session(ui(), builders::outputFolder());
+    builders::Fotodokumentation(app(), session);
 }
 
 bool TBilderForm::loadPhoto(int n, const QString &path)

@@ -75,8 +75,9 @@ Header jpegHeader(const QByteArray &data)
         i += length;
         if (marker == 0xDA) {
             // Entropy-coded data never holds FF D9: a literal FF is followed by 00.
-            for (; i + 1 < n; ++i)
-                if (p[i] == 0xFF && p[i + 1] == 0xD9) {
+            for (const uchar *ff = p + i;
+                 (ff = static_cast<const uchar *>(std::memchr(ff, 0xFF, n - std::size_t(ff - p)))); ++ff)
+                if (std::size_t(ff - p) + 1 < n && ff[1] == 0xD9) {
                     header.complete = true;
                     return header;
                 }

@@ -137,6 +137,9 @@ int screenshot(const QString &className, const QString &target, QSize size)
         err << QStringLiteral("Unbekannte Formularklasse \"%1\".").arg(className) << Qt::endl;
         return 2;
     }
+    // The window as the user meets it: its show handler fills it first.
+    if (form != &app.form1())
+        form->shown();
     const QString error = drawWindow(app, *form, size, target);
     if (!error.isEmpty()) {
         err << error << Qt::endl;

@@ -4,8 +4,10 @@
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHash>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -147,6 +149,28 @@ QLabel *headingLabel(const QString &text, QWidget *parent)
     auto *label = new QLabel(text, parent);
     bold(label);
     return label;
+}
+
+QGroupBox *panelBox(core::Panel &panel, QWidget *parent)
+{
+    auto *box = new QGroupBox(panel.caption(), parent);
+    QPointer<QGroupBox> guard(box);
+    const auto paint = [&panel, guard] {
+        if (!guard)
+            return;
+        guard->setVisible(panel.visible());
+        guard->setEnabled(panel.enabled());
+        const QColor color = delphiColor(panel.color());
+        QPalette palette = guard->parentWidget()->palette();
+        if (color.isValid())
+            palette.setColor(QPalette::Window, color);
+        guard->setPalette(palette);
+        guard->setAutoFillBackground(color.isValid());
+    };
+    panel.setObserver(paint);
+    QObject::connect(box, &QObject::destroyed, [&panel] { panel.setObserver(nullptr); });
+    paint();
+    return box;
 }
 
 void addButtonRow(QBoxLayout *layout, std::initializer_list<core::Button *> buttons, QWidget *parent)

@@ -8,6 +8,7 @@
 
 class QBoxLayout;
 class QGridLayout;
+class QGroupBox;
 class QLabel;
 class QPushButton;
 class QTabWidget;
@@ -47,6 +48,8 @@ void fillGeneric(core::Form &form, QWidget *host);
 void addScrolled(QBoxLayout *layout, QWidget *inner, QWidget *host, QSize limit = QSize(1300, 620));
 // Bold whatever look is chosen (a look's style sheet would override a font set directly).
 QWidget *bold(QWidget *widget);
+// A group box that follows its panel: shown, enabled and painted as the model says.
+QGroupBox *panelBox(core::Panel &panel, QWidget *parent);
 // A window's heading, bold.
 QLabel *headingLabel(const QString &text, QWidget *parent);
 // The window's buttons in a row at the bottom right.

@@ -52,6 +52,7 @@ void registerWaschmittelView();
 void registerDichtheitView();
 void registerZustandView();
 void registerFreierTextView();
+void registerMasterdataViews();
 void registerBilderViews();
 void registerDocumentViews();
 
@@ -80,6 +81,7 @@ void registerViews()
     registerDichtheitView();
     registerZustandView();
     registerFreierTextView();
+    registerMasterdataViews();
     registerBilderViews();
     registerDocumentViews();
     registerLayout(QStringLiteral("TAnlagenGepr"), anlagenGepr);

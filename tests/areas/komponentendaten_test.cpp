@@ -2,6 +2,7 @@
 #include "areas/kombianlageform.h"
 #include "areas/pform.h"
 #include "areas/sfform.h"
+#include "masterdata/abscheiderdatenbankform.h"
 
 #include "konfigurationfixture.h"
 
@@ -198,12 +199,14 @@ TEST_F(Komponentendaten, SamplingDeviceInsideTheSeparatorHasNoMaterial)
 
 TEST_F(Komponentendaten, DatabaseButtonMakesItsWindowTheOnlyTarget)
 {
+    std::vector<core::Form *> targets;
+    ui.whileModal = [&](core::Form &) { targets.push_back(app.abscheiderDatenbank().target()); };
     fa.Button3.userClick();
-    EXPECT_TRUE(fa.DatenbankZiel);
-    EXPECT_FALSE(kombi.DatenbankZiel);
     kombi.Button3.userClick();
-    EXPECT_TRUE(kombi.DatenbankZiel);
+    app.abscheiderDatenbank().showFromMenu();
+    EXPECT_EQ(targets, (std::vector<core::Form *>{&fa, &kombi, nullptr}));
     EXPECT_FALSE(fa.DatenbankZiel);
+    EXPECT_FALSE(kombi.DatenbankZiel);
 }
 
 } // namespace

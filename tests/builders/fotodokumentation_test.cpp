@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "app/form1.h"
+#include "areas/bilderform.h"
 #include "core/scriptedui.h"
 #include "documents/docxdocument.h"
 #include "documents/wordsession.h"
@@ -134,12 +135,16 @@ TEST_F(Fotodokumentation, AllTwentyPhotosKeepEveryPageAndTheLetterheadNamesFirmA
     app.form1().Standortedit.setText(QStringLiteral("Mensa"));
     app.form1().AuftraggeberFirmaEdit.setText(QStringLiteral("Stadtwerke"));
     app.form1().DatumEdit.setDate(QDate(2026, 12, 12));
+    app.bilder().description(13).setText(QStringLiteral("Ablauf mit Fettablagerung"));
     const QByteArray docx = buildAndReopen(ui, out, [&](documents::WordSession &session) {
                                 builders::Fotodokumentation(app, session);
                             }).toBytes();
     EXPECT_EQ(placed(docx).size(), 20u);
     documents::Document document = documents::Document::fromBytes(docx, {});
     EXPECT_TRUE(document.hasBookmark(QStringLiteral("Gruppe4")));
+    EXPECT_EQ(document.text(QStringLiteral("Text1")),
+              QStringLiteral("Lage der Anlage")); // the window's own text
+    EXPECT_EQ(document.text(QStringLiteral("Text13")), QStringLiteral("Ablauf mit Fettablagerung"));
     EXPECT_EQ(document.text(QStringLiteral("KopfFirma")), QStringLiteral("Prüfdienst Nord GmbH · "));
     EXPECT_EQ(document.text(QStringLiteral("FussProjekt")), QStringLiteral("Mensa, Stadtwerke"));
     EXPECT_EQ(document.text(QStringLiteral("FussDatum")), QStringLiteral("12.12.2026"));

@@ -53,9 +53,13 @@ protected:
     {
         return env.path(QStringLiteral("Documents/Veltrion/Sepiro_4040_Update_2.1.0.6") + ext);
     }
+    // What the update left in the folder; the separator catalogue beside it comes from the start-up.
     QStringList veltrionFiles() const
     {
-        return QDir(env.path(QStringLiteral("Documents/Veltrion"))).entryList(QDir::Files | QDir::Hidden);
+        QStringList files =
+            QDir(env.path(QStringLiteral("Documents/Veltrion"))).entryList(QDir::Files | QDir::Hidden);
+        files.removeAll(QStringLiteral("AbscheiderFA.db"));
+        return files;
     }
     TOnlineUpdateForm &form() { return a->onlineUpdate(); }
 

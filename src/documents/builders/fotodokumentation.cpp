@@ -1,6 +1,7 @@
 #include "documents/builders/fotodokumentation.h"
 
 #include "app/app.h"
+#include "areas/bilderform.h"
 #include "core/platform.h"
 #include "documents/builders/briefkopf.h"
 #include "documents/wordsession.h"
@@ -43,12 +44,11 @@ void placePhotos(documents::WordSession &session, const PhotoSlots &photos,
     }
 }
 
-PhotoDescriptions photoDescriptions(const App &)
+PhotoDescriptions photoDescriptions(const App &app)
 {
-    // The photo window's start texts until it keeps descriptions of its own.
     PhotoDescriptions descriptions;
-    descriptions.fill(QStringLiteral("Beschreibung"));
-    descriptions[0] = QStringLiteral("Lage der Anlage");
+    for (int n = 1; n <= PhotoSlotCount; ++n)
+        descriptions[std::size_t(n - 1)] = app.bilder().description(n).text();
     return descriptions;
 }
 
