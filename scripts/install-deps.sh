@@ -10,6 +10,7 @@ packages=(
   libzip-dev libpugixml-dev libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core xvfb xauth
+  clang libclang-rt-14-dev clang-format
 )
 
 missing=()

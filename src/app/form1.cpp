@@ -189,12 +189,6 @@ void TForm1::connectHandlers()
     BilderBlatterstellen1.onClick = [this] { BilderBlatterstellen1Click(); };
 }
 
-void TForm1::notAvailableYet(const QString &command)
-{
-    ui().message(QStringLiteral("\"%1\" ist in dieser Programmversion noch nicht verfügbar.").arg(command),
-                 {}, core::MessageKind::Information);
-}
-
 void TForm1::Druckereinrichten1Click()
 {
     documents::WordSession session(ui(), builders::outputFolder());

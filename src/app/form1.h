@@ -318,7 +318,6 @@ public:
     }
 
     // Says that a command's result is not produced by this version, rather than doing nothing.
-    void notAvailableYet(const QString &command);
 
 private:
     void connectHandlers();

@@ -1,5 +1,9 @@
 #include "app/settings.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 namespace app::settings {
 
 const std::array<SketchLocation, 40> SketchLocations = {{
@@ -59,6 +63,7 @@ QString freeTextSection(int section)
 core::IniFile defaultUserFile(const QString &path)
 {
     core::IniFile ini(path);
+    ini.parse({}); // a damaged file in its place must not leak into the defaults
     for (const char *key : {"Fachkundiger", "Firma", "Strasse", "Ort", "Tel", "Fax", "Email"})
         ini.setValue(QStringLiteral("User"), QString::fromLatin1(key), QString());
     ini.setValue(QStringLiteral("User"), QStringLiteral("SachverständigeStelle"), QStringLiteral("0"));
@@ -76,6 +81,7 @@ core::IniFile defaultUserFile(const QString &path)
 core::IniFile defaultMachineFile(const QString &path, const QString &photoFolder)
 {
     core::IniFile ini(path);
+    ini.parse({});
     ini.setValue(QStringLiteral("FotoPfad"), QStringLiteral("Pfad"), photoFolder);
     for (int i = 1; i <= 3; ++i)
         ini.setValue(QStringLiteral("WordVorlage"), QStringLiteral("Vorlage%1").arg(i),
@@ -83,6 +89,29 @@ core::IniFile defaultMachineFile(const QString &path, const QString &photoFolder
     // The update server is set per installation; empty means no update checks.
     ini.setValue(QStringLiteral("Update"), QStringLiteral("Server"), QString());
     return ini;
+}
+
+PreparedFile prepareFile(const core::IniFile &defaults)
+{
+    const QString path = defaults.path();
+    if (!QFileInfo::exists(path))
+        return {defaults.save(), {}};
+    if (core::IniFile(path).isUsable())
+        return {};
+    QString copy = path + QStringLiteral(".defekt");
+    for (int n = 2; QFileInfo::exists(copy); ++n)
+        copy = path + QStringLiteral(".defekt%1").arg(n);
+    const bool kept = QFile::copy(path, copy);
+    PreparedFile result{defaults.save(), {}};
+    result.notice =
+        kept ? QStringLiteral("Die Einstellungsdatei \"%1\" war leer oder beschädigt und wurde als \"%2\" "
+                              "aufbewahrt. Es gelten die Standardeinstellungen.")
+                   .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(copy))
+             : QStringLiteral(
+                   "Die Einstellungsdatei \"%1\" war leer oder beschädigt und konnte nicht gesichert "
+                   "werden. Es gelten die Standardeinstellungen.")
+                   .arg(QDir::toNativeSeparators(path));
+    return result;
 }
 
 bool migrateSketchLocations(core::IniFile &userFile)

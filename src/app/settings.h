@@ -27,6 +27,15 @@ QString freeTextSection(int section);
 core::IniFile defaultUserFile(const QString &path);
 core::IniFile defaultMachineFile(const QString &path, const QString &photoFolder);
 
+// Makes sure a settings file can be read: writes `defaults` when the file is missing,
+// or when it is not usable (empty, unreadable, foreign), after keeping the damaged
+// file beside it as "<name>.defekt". `notice` tells the user about a damaged file.
+struct PreparedFile {
+    core::WriteResult written;
+    QString notice;
+};
+PreparedFile prepareFile(const core::IniFile &defaults);
+
 // Rewrites the old "Skizzen\" locations as "SkizzenFA\"; false when nothing was to do.
 bool migrateSketchLocations(core::IniFile &userFile);
 

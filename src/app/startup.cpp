@@ -7,6 +7,7 @@
 #include "core/formats.h"
 #include "core/inifile.h"
 #include "core/platform.h"
+#include "core/textfile.h"
 #include "documents/forms/berichtsvorlageform.h"
 #include "documents/forms/drucken.h"
 #include "documents/forms/templateinstallation.h"
@@ -130,17 +131,18 @@ void TForm1::FormShow()
     // 14. Default files; a folder that cannot be written is reported once and the defaults stand.
     const QString userPath = ctx.SettingsFolder + settings::UserFileName;
     const QString machinePath = ctx.MachineSettingsFolder + settings::MachineFileName;
-    QStringList writeErrors;
-    if (!QFileInfo::exists(userPath)) {
-        const auto result = settings::defaultUserFile(userPath).save();
-        if (!result.ok)
-            writeErrors << result.error;
+    // An empty or damaged file counts as missing, so it never stands for settings.
+    QStringList writeErrors, damaged;
+    for (const core::IniFile &defaults :
+         {settings::defaultUserFile(userPath), settings::defaultMachineFile(machinePath, photoFolder)}) {
+        const settings::PreparedFile prepared = settings::prepareFile(defaults);
+        if (!prepared.notice.isEmpty())
+            damaged << prepared.notice;
+        if (!prepared.written.ok)
+            writeErrors << prepared.written.error;
     }
-    if (!QFileInfo::exists(machinePath)) {
-        const auto result = settings::defaultMachineFile(machinePath, photoFolder).save();
-        if (!result.ok)
-            writeErrors << result.error;
-    }
+    if (!damaged.isEmpty())
+        ui.message(damaged.join(u'\n'), {}, core::MessageKind::Warning);
     if (!writeErrors.isEmpty()) {
         ui.message(
             QStringLiteral("Die Einstellungen können nicht gespeichert werden. Das Programm arbeitet mit den "
@@ -243,15 +245,26 @@ void TForm1::FormShow()
                        "\"alte\" Vorlage nun überschreiben? "));
 
     // 24. Product documents and the separator database; existing copies stay.
-    std::error_code ec;
-    if (!QFileInfo::exists(catalogue.PdfFolder))
-        std::filesystem::copy(
-            joinPath(ctx.ProgramFolder, QStringLiteral("Anlagen/FAUnterlagen")).toStdString(),
-            catalogue.PdfFolder.toStdString(), std::filesystem::copy_options::recursive, ec);
-    if (!QFileInfo::exists(catalogue.DatabaseFile))
-        std::filesystem::copy_file(
-            joinPath(ctx.ProgramFolder, QStringLiteral("Anlagen/AbscheiderFA.db")).toStdString(),
-            catalogue.DatabaseFile.toStdString(), ec);
+    const auto copyWhenMissing = [&](const QString &from, const QString &to, auto &&copy) {
+        if (QFileInfo::exists(to) || !QFileInfo::exists(from))
+            return;
+        std::error_code ec;
+        copy(from.toStdString(), to.toStdString(), ec);
+        if (ec)
+            ui.message(QStringLiteral("\"%1\" kann nicht nach \"%2\" kopiert werden: %3.")
+                           .arg(QDir::toNativeSeparators(from), QDir::toNativeSeparators(to),
+                                core::fileErrorReason(ec.value())),
+                       {}, core::MessageKind::Warning);
+    };
+    copyWhenMissing(joinPath(ctx.ProgramFolder, QStringLiteral("Anlagen/FAUnterlagen")), catalogue.PdfFolder,
+                    [](const std::string &from, const std::string &to, std::error_code &ec) {
+                        std::filesystem::copy(from, to, std::filesystem::copy_options::recursive, ec);
+                    });
+    copyWhenMissing(joinPath(ctx.ProgramFolder, QStringLiteral("Anlagen/AbscheiderFA.db")),
+                    catalogue.DatabaseFile,
+                    [](const std::string &from, const std::string &to, std::error_code &ec) {
+                        std::filesystem::copy_file(from, to, ec);
+                    });
 
     // 25. Template editor's file list.
     editor.JvFileListBox1.setItems(QDir(joinPath(ctx.TemplatesFolder, QStringLiteral("SkizzenFA")))

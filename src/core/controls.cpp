@@ -58,6 +58,8 @@ void Control::userAction(const Handler &handler) const
         run(handler);
     } catch (const ConversionError &e) {
         m_form->ui().message(e.message(), {}, MessageKind::Error);
+    } catch (const std::exception &e) {
+        m_form->ui().message(unexpectedFailure(e), {}, MessageKind::Error);
     }
 }
 

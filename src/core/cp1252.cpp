@@ -18,7 +18,8 @@ std::optional<char> encodeChar(char16_t c)
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
         return static_cast<char>(c);
     for (std::size_t i = 0; i < High.size(); ++i) {
-        if (High[i] != 0 && High[i] == c)
+        // An undefined byte was read as the C1 control of its value and goes back unchanged.
+        if (High[i] == c || (High[i] == 0 && c == 0x80 + i))
             return static_cast<char>(0x80 + i);
     }
     return std::nullopt;

@@ -2,6 +2,8 @@
 
 #include "core/formats.h"
 
+#include <new>
+
 namespace core {
 
 Form::Form(Ui &ui, QString className, QString caption)
@@ -40,7 +42,18 @@ void Form::shown()
         FormShow();
     } catch (const ConversionError &e) {
         m_ui.message(e.message(), {}, MessageKind::Error);
+    } catch (const std::exception &e) {
+        m_ui.message(unexpectedFailure(e), {}, MessageKind::Error);
     }
+}
+
+QString unexpectedFailure(const std::exception &error)
+{
+    if (dynamic_cast<const std::bad_alloc *>(&error))
+        return QStringLiteral(
+            "Der Arbeitsspeicher reicht für diese Aktion nicht aus. Sie wurde abgebrochen.");
+    return QStringLiteral("Die Aktion wurde wegen eines unerwarteten Fehlers abgebrochen: %1")
+        .arg(QString::fromLocal8Bit(error.what()));
 }
 
 void Form::close()

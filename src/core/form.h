@@ -5,10 +5,15 @@
 
 #include <QString>
 
+#include <exception>
 #include <functional>
 #include <vector>
 
 namespace core {
+
+// The message for an exception no handler expected; shown at the user action that
+// started it, so the program and the inspection in it stay alive.
+QString unexpectedFailure(const std::exception &error);
 
 // Base of every window's model: its class name ("TForm1"), caption, controls
 // registered by name in declaration order, and the modal show/close cycle.

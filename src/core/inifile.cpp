@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace core {
 
 namespace {
@@ -46,13 +48,21 @@ bool IniFile::exists() const
 
 void IniFile::reload()
 {
+    // Settings files hold a few kilobytes; anything near this size is not one of ours.
+    constexpr qint64 MaxSize = 16 * 1024 * 1024;
     m_lines.clear();
+    m_usable = false;
     if (m_path.isEmpty())
         return;
     QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxSize)
         return;
-    setText(cp1252::decode(file.readAll()));
+    parse(file.read(MaxSize));
+}
+
+void IniFile::parse(const QByteArray &bytes)
+{
+    setText(cp1252::decode(bytes));
 }
 
 void IniFile::setText(const QString &text)
@@ -62,6 +72,8 @@ void IniFile::setText(const QString &text)
     m_lines = normalised.split(u'\n');
     if (!m_lines.isEmpty() && m_lines.back().isEmpty())
         m_lines.removeLast();
+    m_usable = std::any_of(m_lines.cbegin(), m_lines.cend(),
+                           [](const QString &line) { return isSectionHeader(line); });
 }
 
 int IniFile::sectionLine(const QString &section) const

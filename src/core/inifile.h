@@ -19,10 +19,15 @@ public:
     const QString &path() const { return m_path; }
     bool exists() const;
 
-    // Reads the file again; a missing or unreadable file reads as empty.
+    // Reads the file again; a missing, unreadable or oversized file reads as empty.
     void reload();
     // Takes the lines from text instead of the file (a project file's sections).
     void setText(const QString &text);
+    // Takes the lines from a file's bytes, as reload() does.
+    void parse(const QByteArray &bytes);
+    // False when the file cannot be read, is larger than any settings file, or holds no
+    // section: an empty file or a foreign one, which must not count as settings.
+    bool isUsable() const { return m_usable; }
 
     QString value(const QString &section, const QString &key, const QString &defaultValue = {}) const;
     // A value that is not a whole number yields the default, as GetPrivateProfileInt does for a missing key.
@@ -45,6 +50,7 @@ private:
 
     QString m_path;
     QStringList m_lines;
+    bool m_usable = false;
 };
 
 } // namespace core

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
+#include <set>
 #include <sstream>
 
 namespace documents {
@@ -14,14 +16,23 @@ using wml::is;
 
 namespace {
 
-constexpr const char *NumberingType = "application/vnd.openxmlformats-officedocument.wordprocessingml.numbering+xml";
+constexpr const char *NumberingType =
+    "application/vnd.openxmlformats-officedocument.wordprocessingml.numbering+xml";
 
-int highestId(pugi::xml_node root, const char *element, const char *attribute)
+// The id after the highest one in use; ids that do not fit an int are left to Word's
+// rules, so the next id never overflows.
+int nextFreeId(pugi::xml_node root, const char *element, const char *attribute)
 {
-    int highest = 0;
+    std::set<long long> used;
     for (pugi::xml_node n : wml::elementsInOrder(root, {element}))
-        highest = std::max(highest, n.attribute(attribute).as_int());
-    return highest;
+        used.insert(n.attribute(attribute).as_llong());
+    const long long highest = used.empty() ? 0 : std::max(0LL, *used.rbegin());
+    if (highest < std::numeric_limits<int>::max())
+        return int(highest + 1);
+    int free = 1;
+    while (used.count(free))
+        ++free;
+    return free;
 }
 
 pugi::xml_node styleById(pugi::xml_node styles, const std::string &id)
@@ -32,42 +43,66 @@ pugi::xml_node styleById(pugi::xml_node styles, const std::string &id)
 } // namespace
 
 DocumentMerge::DocumentMerge(DocxPackage &target, std::string targetPart, DocxPackage &source)
-    : m_target(target), m_targetPart(std::move(targetPart)), m_source(source), m_sourcePart(source.mainDocumentPart())
+    : m_target(target)
+    , m_targetPart(std::move(targetPart))
+    , m_source(source)
+    , m_sourcePart(source.mainDocumentPart())
+{}
+
+std::string DocumentMerge::claimPart(const std::string &sourcePart, std::vector<std::string> &pending)
 {
+    if (auto it = m_copiedParts.find(sourcePart); it != m_copiedParts.end())
+        return it->second;
+    if (!m_source.hasPart(sourcePart))
+        throw DocxError(DocxError::Kind::Document,
+                        QStringLiteral("Das Dokument \"%1\" verweist auf den fehlenden Teil \"%2\".")
+                            .arg(m_source.label(), QString::fromStdString(sourcePart)));
+    std::string name = sourcePart;
+    if (m_target.hasPart(name)) {
+        const auto dot = name.rfind('.');
+        name = m_target.freePartName(name.substr(0, dot) + "_",
+                                     dot == std::string::npos ? "bin" : name.substr(dot + 1));
+    }
+    m_copiedParts[sourcePart] = name;
+    m_target.setBytes(name, {}); // taken now, so the next free name differs
+    pending.push_back(sourcePart);
+    return name;
 }
 
 std::string DocumentMerge::copyPart(const std::string &sourcePart)
 {
-    if (auto it = m_copiedParts.find(sourcePart); it != m_copiedParts.end())
-        return it->second;
-    std::string name = sourcePart;
-    if (m_target.hasPart(name)) {
-        const auto dot = name.rfind('.');
-        name = m_target.freePartName(name.substr(0, dot) + "_", name.substr(dot + 1));
+    // A work list instead of recursion: a chain of parts as long as the input likes costs no stack.
+    std::vector<std::string> pending;
+    const std::string result = claimPart(sourcePart, pending);
+    while (!pending.empty()) {
+        const std::string from = pending.back();
+        pending.pop_back();
+        const std::string name = m_copiedParts.at(from);
+        m_target.setBytes(name, m_source.bytes(from));
+        const std::string type = m_source.contentType(from);
+        if (m_target.contentType(name) != type)
+            m_target.setOverride(name, type);
+        const auto relationships = m_source.relationships(from);
+        if (relationships.empty())
+            continue;
+        // The copied part refers to its relationships by their ids, so the ids stay.
+        pugi::xml_document &rels = m_target.addXmlPart(DocxPackage::relsPartName(name), {});
+        pugi::xml_node root = rels.append_child("Relationships");
+        root.append_attribute("xmlns") = "http://schemas.openxmlformats.org/package/2006/relationships";
+        for (const Relationship &r : relationships) {
+            pugi::xml_node node = root.append_child("Relationship");
+            node.append_attribute("Id") = r.id.c_str();
+            node.append_attribute("Type") = r.type.c_str();
+            const std::string target =
+                r.external ? r.target
+                           : DocxPackage::relativeTarget(
+                                 name, claimPart(DocxPackage::resolve(from, r.target), pending));
+            node.append_attribute("Target") = target.c_str();
+            if (r.external)
+                node.append_attribute("TargetMode") = "External";
+        }
     }
-    m_copiedParts[sourcePart] = name;
-    m_target.setBytes(name, m_source.bytes(sourcePart));
-    const std::string type = m_source.contentType(sourcePart);
-    if (m_target.contentType(name) != type)
-        m_target.setOverride(name, type);
-    const auto relationships = m_source.relationships(sourcePart);
-    if (relationships.empty())
-        return name;
-    // The copied part refers to its relationships by their ids, so the ids stay.
-    pugi::xml_document &rels = m_target.addXmlPart(DocxPackage::relsPartName(name), {});
-    pugi::xml_node root = rels.append_child("Relationships");
-    root.append_attribute("xmlns") = "http://schemas.openxmlformats.org/package/2006/relationships";
-    for (const Relationship &r : relationships) {
-        pugi::xml_node node = root.append_child("Relationship");
-        node.append_attribute("Id") = r.id.c_str();
-        node.append_attribute("Type") = r.type.c_str();
-        const std::string target =
-            r.external ? r.target : DocxPackage::relativeTarget(name, copyPart(DocxPackage::resolve(sourcePart, r.target)));
-        node.append_attribute("Target") = target.c_str();
-        if (r.external)
-            node.append_attribute("TargetMode") = "External";
-    }
-    return name;
+    return result;
 }
 
 void DocumentMerge::remapRelationships(pugi::xml_node root)
@@ -92,8 +127,11 @@ void DocumentMerge::remapRelationships(pugi::xml_node root)
                 continue;
             const std::string target =
                 r->external ? r->target
-                            : DocxPackage::relativeTarget(m_targetPart, copyPart(DocxPackage::resolve(m_sourcePart, r->target)));
-            it = m_relationshipIds.emplace(old, m_target.addRelationship(m_targetPart, r->type, target, r->external)).first;
+                            : DocxPackage::relativeTarget(
+                                  m_targetPart, copyPart(DocxPackage::resolve(m_sourcePart, r->target)));
+            it = m_relationshipIds
+                     .emplace(old, m_target.addRelationship(m_targetPart, r->type, target, r->external))
+                     .first;
         }
         attribute = it->second.c_str();
     }
@@ -110,7 +148,7 @@ void DocumentMerge::renumberBookmarks(pugi::xml_node root)
         if (!up) // the staged content itself does not count
             taken.insert(start.attribute("w:name").value());
     }
-    int next = highestId(targetRoot, "w:bookmarkStart", "w:id") + 1;
+    int next = nextFreeId(targetRoot, "w:bookmarkStart", "w:id");
     std::map<std::string, std::string> ids; // old id -> new id, empty when the bookmark is dropped
     for (pugi::xml_node mark : wml::elementsInOrder(root, {"w:bookmarkStart", "w:bookmarkEnd"})) {
         const std::string old = mark.attribute("w:id").value();
@@ -118,7 +156,8 @@ void DocumentMerge::renumberBookmarks(pugi::xml_node root)
             ids[old] = taken.insert(mark.attribute("w:name").value()).second ? std::to_string(next++) : "";
         auto it = ids.find(old);
         if (it == ids.end() || it->second.empty())
-            mark.parent().remove_child(mark); // a name the target already has stays with the target, as in Word
+            mark.parent().remove_child(
+                mark); // a name the target already has stays with the target, as in Word
         else
             mark.attribute("w:id") = it->second.c_str();
     }
@@ -156,7 +195,8 @@ void DocumentMerge::copyNumbering(pugi::xml_node root)
     if (uses.empty() || !m_source.hasPart("word/numbering.xml"))
         return;
     if (!m_target.hasPart("word/numbering.xml")) {
-        pugi::xml_node numbering = m_target.addXmlPart("word/numbering.xml", NumberingType).append_child("w:numbering");
+        pugi::xml_node numbering =
+            m_target.addXmlPart("word/numbering.xml", NumberingType).append_child("w:numbering");
         numbering.append_attribute("xmlns:w") = wml::NsW;
         m_target.addRelationship(m_target.mainDocumentPart(), reltype::Numbering, "numbering.xml");
     }
@@ -166,13 +206,13 @@ void DocumentMerge::copyNumbering(pugi::xml_node root)
         pugi::xml_node num = from.find_child_by_attribute("w:num", "w:numId", use.attribute("w:val").value());
         if (!num)
             continue;
-        pugi::xml_node abstract = from.find_child_by_attribute("w:abstractNum", "w:abstractNumId",
-                                                               num.child("w:abstractNumId").attribute("w:val").value());
-        const int numId = highestId(to, "w:num", "w:numId") + 1;
+        pugi::xml_node abstract = from.find_child_by_attribute(
+            "w:abstractNum", "w:abstractNumId", num.child("w:abstractNumId").attribute("w:val").value());
+        const int numId = nextFreeId(to, "w:num", "w:numId");
         pugi::xml_node newNum = to.append_copy(num);
         newNum.attribute("w:numId") = numId;
         if (abstract) {
-            const int abstractId = highestId(to, "w:abstractNum", "w:abstractNumId") + 1;
+            const int abstractId = nextFreeId(to, "w:abstractNum", "w:abstractNumId");
             // Abstract definitions precede every w:num.
             pugi::xml_node firstNum = to.child("w:num");
             pugi::xml_node copy = to.insert_copy_before(abstract, firstNum);
@@ -194,7 +234,8 @@ void DocumentMerge::mergeNamespaces()
     pugi::xml_attribute ignorable = from.attribute("mc:Ignorable");
     if (!ignorable)
         return;
-    pugi::xml_attribute mine = to.attribute("mc:Ignorable") ? to.attribute("mc:Ignorable") : to.append_attribute("mc:Ignorable");
+    pugi::xml_attribute mine =
+        to.attribute("mc:Ignorable") ? to.attribute("mc:Ignorable") : to.append_attribute("mc:Ignorable");
     std::string list = mine.value();
     std::istringstream prefixes(ignorable.value());
     for (std::string prefix; prefixes >> prefix;)
@@ -219,10 +260,11 @@ unsigned DocumentMerge::insertAfter(pugi::xml_node bookmarkStart, unsigned nextD
             content.append_copy(block);
     for (pugi::xml_node note : wml::elementsInOrder(content, {"w:footnoteReference", "w:endnoteReference",
                                                               "w:commentReference", "w:commentRangeStart"}))
-        throw DocxError(DocxError::Kind::Document,
-                        QStringLiteral("Das Dokument \"%1\" enthält Fuß-/Endnoten oder Kommentare (%2), die nicht "
-                                       "eingefügt werden können.")
-                            .arg(m_source.label(), wml::toQ(note.name())));
+        throw DocxError(
+            DocxError::Kind::Document,
+            QStringLiteral("Das Dokument \"%1\" enthält Fuß-/Endnoten oder Kommentare (%2), die nicht "
+                           "eingefügt werden können.")
+                .arg(m_source.label(), wml::toQ(note.name())));
     // Section breaks would bring headers of their own; paragraph ids must stay unique.
     for (pugi::xml_node sectPr : wml::elementsInOrder(content, {"w:sectPr"}))
         sectPr.parent().remove_child(sectPr);
@@ -260,9 +302,11 @@ unsigned DocumentMerge::insertAfter(pugi::xml_node bookmarkStart, unsigned nextD
             for (const char *earlier : {"w:pStyle", "w:keepNext", "w:keepLines"})
                 anchor = pPr.child(earlier) ? pPr.child(earlier) : anchor;
             if (!pPr.child("w:pageBreakBefore"))
-                anchor ? pPr.insert_child_after("w:pageBreakBefore", anchor) : pPr.prepend_child("w:pageBreakBefore");
+                anchor ? pPr.insert_child_after("w:pageBreakBefore", anchor)
+                       : pPr.prepend_child("w:pageBreakBefore");
         } else {
-            content.prepend_child("w:p").append_child("w:r").append_child("w:br").append_attribute("w:type") = "page";
+            content.prepend_child("w:p").append_child("w:r").append_child("w:br").append_attribute("w:type") =
+                "page";
         }
     }
     pugi::xml_node after = block;

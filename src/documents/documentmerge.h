@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace documents {
 
@@ -23,6 +24,8 @@ public:
 
 private:
     std::string copyPart(const std::string &sourcePart);
+    // The target name of a source part; a part not yet copied is queued on `pending`.
+    std::string claimPart(const std::string &sourcePart, std::vector<std::string> &pending);
     void remapRelationships(pugi::xml_node root);
     void renumberBookmarks(pugi::xml_node root);
     void copyStyles(pugi::xml_node root);

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace documents {
 
@@ -150,7 +151,11 @@ namespace {
 
 long long twips(pugi::xml_node node, const char *attribute, long long fallback)
 {
-    return node ? std::llabs(node.attribute(attribute).as_llong(fallback)) : fallback;
+    // Word's own limit for a page side; larger or negative values are damaged input and must not overflow.
+    constexpr long long MaxTwips = 31680;
+    const long long value = node ? node.attribute(attribute).as_llong(fallback) : fallback;
+    return value < 0 ? std::min(MaxTwips, value == std::numeric_limits<long long>::min() ? MaxTwips : -value)
+                     : std::min(MaxTwips, value);
 }
 
 // A cell margin from the cell, else the table, else the table's style chain.
@@ -216,10 +221,14 @@ SizeEmu frameOf(pugi::xml_node txbxContent)
     while (frame && !is(frame, "wp:inline") && !is(frame, "wp:anchor"))
         frame = frame.parent();
     pugi::xml_node extent = frame.child("wp:extent");
-    return {extent.attribute("cx").as_llong() - body.attribute("lIns").as_llong(91440) -
-                body.attribute("rIns").as_llong(91440),
-            extent.attribute("cy").as_llong() - body.attribute("tIns").as_llong(45720) -
-                body.attribute("bIns").as_llong(45720)};
+    // Far beyond any page; bounds damaged values so the differences cannot overflow.
+    const auto emu = [](pugi::xml_attribute a, long long fallback) {
+        return std::clamp(a.as_llong(fallback), -(1LL << 40), 1LL << 40);
+    };
+    return {emu(extent.attribute("cx"), 0) - emu(body.attribute("lIns"), 91440) -
+                emu(body.attribute("rIns"), 91440),
+            emu(extent.attribute("cy"), 0) - emu(body.attribute("tIns"), 45720) -
+                emu(body.attribute("bIns"), 45720)};
 }
 
 } // namespace
@@ -259,7 +268,7 @@ SizeEmu Document::placeOf(pugi::xml_node paragraph)
         pugi::xml_node table = row.parent();
         std::vector<long long> grid;
         for (pugi::xml_node col : table.child("w:tblGrid").children("w:gridCol"))
-            grid.push_back(col.attribute("w:w").as_llong());
+            grid.push_back(twips(col, "w:w", 0));
         std::size_t column = row.child("w:trPr").child("w:gridBefore").attribute("w:val").as_uint();
         for (pugi::xml_node c = row.child("w:tc"); c && c != n; c = c.next_sibling("w:tc"))
             column += std::max(1u, c.child("w:tcPr").child("w:gridSpan").attribute("w:val").as_uint(1));
@@ -271,7 +280,7 @@ SizeEmu Document::placeOf(pugi::xml_node paragraph)
                 width += grid[c];
         pugi::xml_node tcW = n.child("w:tcPr").child("w:tcW");
         if (width <= 0 && std::strcmp(tcW.attribute("w:type").value(), "dxa") == 0)
-            width = tcW.attribute("w:w").as_llong();
+            width = twips(tcW, "w:w", 0);
         pugi::xml_node styles;
         for (const Relationship &r : m_package.relationships(m_main))
             if (r.type == reltype::Styles && m_package.hasPart(DocxPackage::resolve(m_main, r.target)))
@@ -281,10 +290,9 @@ SizeEmu Document::placeOf(pugi::xml_node paragraph)
         pugi::xml_node height = row.child("w:trPr").child("w:trHeight");
         long long usableHeight = box.height;
         if (height && std::strcmp(height.attribute("w:hRule").value(), "exact") == 0)
-            usableHeight =
-                (height.attribute("w:val").as_llong() - cellMargin(n, styles, "w:top", "w:top", 0) -
-                 cellMargin(n, styles, "w:bottom", "w:bottom", 0)) *
-                Picture::EmuPerTwip;
+            usableHeight = (twips(height, "w:val", 0) - cellMargin(n, styles, "w:top", "w:top", 0) -
+                            cellMargin(n, styles, "w:bottom", "w:bottom", 0)) *
+                           Picture::EmuPerTwip;
         limit(width > 0 ? (width - left - right) * Picture::EmuPerTwip : box.width, usableHeight);
         break;
     }
@@ -342,8 +350,35 @@ void Document::insertDocument(const QString &name, const QString &file, bool new
     DocxPackage source = DocxPackage::load(file);
     DocumentMerge merge(m_package, at.part, source);
     m_nextDocPrId = merge.insertAfter(at.mark.start(), m_nextDocPrId, newPage);
+    mirrorIntoFallback(at.mark.start());
     m_fieldsIndexed = false;
     m_bookmarksIndexed = false;
+}
+
+// Word saves a text box twice: as a drawing in mc:Choice and as VML in mc:Fallback.
+// Readers that show the fallback must show the inserted content too, so the
+// fallback's box gets a copy of the box that was filled.
+void Document::mirrorIntoFallback(pugi::xml_node inserted)
+{
+    pugi::xml_node box, choice;
+    for (pugi::xml_node n = inserted; n && !choice; n = n.parent()) {
+        if (!box && is(n, "w:txbxContent"))
+            box = n;
+        if (box && is(n, "mc:Choice"))
+            choice = n;
+    }
+    if (!choice)
+        return;
+    const auto boxes = wml::elementsInOrder(choice, {"w:txbxContent"});
+    const auto mirrors = wml::elementsInOrder(choice.parent().child("mc:Fallback"), {"w:txbxContent"});
+    const auto index = std::size_t(std::find(boxes.begin(), boxes.end(), box) - boxes.begin());
+    if (boxes.size() != mirrors.size() || index >= mirrors.size())
+        return;
+    pugi::xml_node mirror = mirrors[index];
+    while (pugi::xml_node child = mirror.first_child())
+        mirror.remove_child(child);
+    for (pugi::xml_node child : box.children())
+        mirror.append_copy(child);
 }
 
 void Document::removeBookmarkRange(const QString &name)

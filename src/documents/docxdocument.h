@@ -70,6 +70,7 @@ private:
     SizeEmu placeOf(pugi::xml_node paragraph);
     void placePicture(const QString &bookmark, const std::function<PictureFile(SizeEmu)> &prepare,
                       const QString &name, std::optional<QSizeF> maxMm);
+    void mirrorIntoFallback(pugi::xml_node inserted);
 
     DocxPackage m_package;
     std::string m_main;

@@ -2,7 +2,18 @@
 
 #include <QStringList>
 
+#include <new>
+
 namespace documents {
+
+DocxError unexpectedError(const std::exception &error, const QString &label)
+{
+    if (dynamic_cast<const std::bad_alloc *>(&error))
+        return DocxError(DocxError::Kind::Document,
+                         QStringLiteral("Für \"%1\" reicht der Arbeitsspeicher nicht.").arg(label));
+    return DocxError(DocxError::Kind::Document, QStringLiteral("\"%1\" kann nicht verarbeitet werden (%2).")
+                                                    .arg(label, QString::fromLocal8Bit(error.what())));
+}
 
 QString summarize(const QString &templatePath, const std::vector<DocxError> &errors)
 {

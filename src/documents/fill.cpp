@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 
 #include <functional>
 #include <vector>
@@ -48,6 +49,24 @@ Line parse(const QString &text, int number, const QDir &base)
     return {number, [name, content](Document &d) { d.setText(name, content); }};
 }
 
+// CR LF, LF and a lone CR each end a line, so files from any system read alike.
+QList<QByteArray> splitLines(const QByteArray &bytes)
+{
+    QList<QByteArray> lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] != '\r' && bytes[i] != '\n')
+            continue;
+        lines.push_back(bytes.mid(start, i - start));
+        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < bytes.size())
+        lines.push_back(bytes.mid(start));
+    return lines;
+}
+
 } // namespace
 
 int runFill(const QStringList &arguments, QTextStream &err)
@@ -68,11 +87,14 @@ int runFill(const QStringList &arguments, QTextStream &err)
     const QDir base = QFileInfo(valuesPath).absoluteDir();
     std::vector<Line> lines;
     std::vector<QString> errors;
-    const QStringList texts = QString::fromUtf8(values.readAll()).split(u'\n');
+    const QList<QByteArray> texts = splitLines(values.readAll());
     for (int i = 0; i < texts.size(); ++i) {
-        QString text = texts[i];
-        if (text.endsWith(u'\r'))
-            text.chop(1);
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        const QString text = utf8(texts[i]);
+        if (utf8.hasError()) {
+            errors.push_back(QStringLiteral("%1:%2: kein gültiges UTF-8").arg(valuesPath).arg(i + 1));
+            continue;
+        }
         if (text.trimmed().isEmpty() || text.startsWith(u'#'))
             continue;
         try {
@@ -87,13 +109,21 @@ int runFill(const QStringList &arguments, QTextStream &err)
             try {
                 line.apply(document);
             } catch (const DocxError &error) {
-                errors.push_back(QStringLiteral("%1:%2: %3").arg(valuesPath).arg(line.number).arg(error.message()));
+                errors.push_back(
+                    QStringLiteral("%1:%2: %3").arg(valuesPath).arg(line.number).arg(error.message()));
+            } catch (const std::exception &error) {
+                errors.push_back(QStringLiteral("%1:%2: %3")
+                                     .arg(valuesPath)
+                                     .arg(line.number)
+                                     .arg(unexpectedError(error, args[0]).message()));
             }
         }
         if (errors.empty())
             document.save(args[2]);
     } catch (const DocxError &error) {
         errors.push_back(error.message());
+    } catch (const std::exception &error) {
+        errors.push_back(unexpectedError(error, args[0]).message());
     }
     for (const QString &error : errors)
         err << error << '\n';

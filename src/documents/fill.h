@@ -12,7 +12,8 @@ namespace documents {
 //   Name=@a.jpg   picture at bookmark Name
 //   Name=<b.docx  document inserted at bookmark Name
 //   -Name         content of bookmark Name removed
-// Empty lines and lines starting with # are skipped; relative paths are taken
+// Lines end in CR LF, LF or CR; a line that is not UTF-8 is an error. Empty
+// lines and lines starting with # are skipped; relative paths are taken
 // from the folder of VALUES.txt. All errors go to `err` with their line numbers
 // and no output is written. Returns 0 on success, 1 on a fill error, 2 on a usage error.
 int runFill(const QStringList &args, QTextStream &err);

@@ -29,6 +29,15 @@ std::string ownerOf(const std::string &relsPart)
     return relsPart.substr(0, folder) + relsPart.substr(folder + 6, relsPart.size() - folder - 6 - 5);
 }
 
+// Content in mc:Fallback repeats what mc:Choice holds, ids and bookmark names included.
+bool isFallbackCopy(pugi::xml_node node)
+{
+    for (; node; node = node.parent())
+        if (is(node, "mc:Fallback"))
+            return true;
+    return false;
+}
+
 QString q(const std::string &text)
 {
     return QString::fromStdString(text);
@@ -70,7 +79,8 @@ void knownRelationshipIds(DocxPackage &package, QStringList &problems)
         std::set<std::string> ids;
         for (const Relationship &r : package.relationships(name))
             ids.insert(r.id);
-        for (const pugi::xpath_node &found : package.xml(name).select_nodes("//*[@r:id or @r:embed or @r:link]"))
+        for (const pugi::xpath_node &found :
+             package.xml(name).select_nodes("//*[@r:id or @r:embed or @r:link]"))
             for (const char *attribute : {"r:id", "r:embed", "r:link"})
                 if (pugi::xml_attribute a = found.node().attribute(attribute); a && !ids.count(a.value()))
                     problems << QStringLiteral("%1: Beziehung %2 unbekannt").arg(q(name), q(a.value()));
@@ -92,8 +102,9 @@ void uniqueDrawingIds(DocxPackage &package, QStringList &problems)
     for (const std::string &name : package.partNames())
         if (isXmlPart(name) && name.starts_with("word/"))
             for (pugi::xml_node docPr : wml::elementsInOrder(package.xml(name), {"wp:docPr"}))
-                if (!ids.insert(docPr.attribute("id").value()).second)
-                    problems << QStringLiteral("%1: Zeichnungs-ID %2 doppelt").arg(q(name), q(docPr.attribute("id").value()));
+                if (!isFallbackCopy(docPr) && !ids.insert(docPr.attribute("id").value()).second)
+                    problems << QStringLiteral("%1: Zeichnungs-ID %2 doppelt")
+                                    .arg(q(name), q(docPr.attribute("id").value()));
 }
 
 void uniqueBookmarks(DocxPackage &package, QStringList &problems)
@@ -101,6 +112,8 @@ void uniqueBookmarks(DocxPackage &package, QStringList &problems)
     const std::string main = package.mainDocumentPart();
     std::set<std::string> names, ids;
     for (pugi::xml_node start : wml::elementsInOrder(package.xml(main), {"w:bookmarkStart"})) {
+        if (isFallbackCopy(start))
+            continue;
         if (!names.insert(start.attribute("w:name").value()).second)
             problems << QStringLiteral("Textmarke %1 doppelt").arg(q(start.attribute("w:name").value()));
         if (!ids.insert(start.attribute("w:id").value()).second)
@@ -116,8 +129,8 @@ QStringList validityProblems(DocxPackage &package)
     wellFormed(package, problems);
     if (!problems.isEmpty())
         return problems;
-    for (auto rule : {contentTypes, targetsExist, knownRelationshipIds, cellsEndWithParagraph, uniqueDrawingIds,
-                      uniqueBookmarks})
+    for (auto rule : {contentTypes, targetsExist, knownRelationshipIds, cellsEndWithParagraph,
+                      uniqueDrawingIds, uniqueBookmarks})
         rule(package, problems);
     return problems;
 }

@@ -53,8 +53,11 @@ bool WordSession::newDocument(const QString &templatePath)
     } catch (const DocxError &error) {
         end();
         m_ui.message(error.message(), {}, core::MessageKind::Error);
-        return false;
+    } catch (const std::exception &error) {
+        end();
+        m_ui.message(unexpectedError(error, templatePath).message(), {}, core::MessageKind::Error);
     }
+    return false;
 }
 
 void WordSession::run(const std::function<void(Document &)> &operation)
@@ -65,6 +68,8 @@ void WordSession::run(const std::function<void(Document &)> &operation)
         operation(*m_document);
     } catch (const DocxError &error) {
         m_errors.push_back(error);
+    } catch (const std::exception &error) {
+        m_errors.push_back(unexpectedError(error, m_document->templatePath()));
     }
 }
 
@@ -129,6 +134,11 @@ QString WordSession::finish(const QString &kind)
     } catch (const DocxError &error) {
         end();
         m_ui.message(error.message(), {}, core::MessageKind::Error);
+        return {};
+    } catch (const std::exception &error) {
+        end();
+        m_ui.message(unexpectedError(error, m_document->templatePath()).message(), {},
+                     core::MessageKind::Error);
         return {};
     }
     const QString templatePath = m_document->templatePath();

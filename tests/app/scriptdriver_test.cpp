@@ -3,6 +3,8 @@
 #include "app/app.h"
 #include "core/scriptedui.h"
 
+#include "golden.h"
+
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -40,7 +42,7 @@ TEST(ScriptDriver, RunsAScenarioWithAModalDialogInTheMiddle)
 {
     const ScriptRun run = runScript(readFixture(QStringLiteral("hauptfenster.txt")));
     EXPECT_EQ(run.status, 0) << run.err.toStdString();
-    EXPECT_EQ(run.out, readFixture(QStringLiteral("hauptfenster.expected")));
+    expectGolden(QStringLiteral(SEPIRO_FIXTURES_DIR "/scripts/hauptfenster.expected"), run.out.toUtf8());
 }
 
 TEST(ScriptDriver, StopsAtTheFirstErrorWithItsLine)

@@ -1,4 +1,5 @@
 #include "app/startenv.h"
+#include "golden.h"
 
 #include "areas/dichtheitform.h"
 #include "areas/zustandform.h"
@@ -14,11 +15,11 @@ using core::platform::VersionRecord;
 
 namespace {
 
-QByteArray fixture(const char *name, const QString &home)
+// A settings file against its fixture, in which {HOME} stands for the test's home folder.
+void expectSettingsFile(const QString &file, const char *name, const QString &home)
 {
-    QByteArray bytes =
-        StartEnv::read(QStringLiteral(SEPIRO_FIXTURES_DIR "/app/") + QString::fromLatin1(name));
-    return bytes.replace("{HOME}", home.toUtf8());
+    expectGolden(QStringLiteral(SEPIRO_FIXTURES_DIR "/app/") + QString::fromLatin1(name),
+                 StartEnv::read(file).replace(home.toUtf8(), "{HOME}"));
 }
 
 } // namespace
@@ -28,9 +29,9 @@ TEST(Startup, FirstStart_WritesDefaultFilesMigratesSketchesAndAsksForTheInspecto
     StartEnv env;
     App &app = env.start();
 
-    EXPECT_EQ(StartEnv::read(env.userFile()), fixture("Sepira4040.ini", env.path({})));
+    expectSettingsFile(env.userFile(), "Sepira4040.ini", env.path({}));
     // The machine file as written by default, with the templates folder the installation stored.
-    EXPECT_EQ(StartEnv::read(env.machineFile()), fixture("ProductIDSepiro4040.ini", env.path({}).chopped(1)));
+    expectSettingsFile(env.machineFile(), "ProductIDSepiro4040.ini", env.path({}).chopped(1));
     const core::IniFile user(env.userFile());
     EXPECT_TRUE(user.value(QStringLiteral("SkizzenSpeicherorte"), QStringLiteral("HalsKonushalbAufsatz"))
                     .startsWith(QStringLiteral("SkizzenFA\\")));
@@ -130,6 +131,32 @@ TEST(Startup, MalformedSettingsYieldDefaults)
     App &app = env.start();
     EXPECT_TRUE(app.ctx().CheckUpdatesOnStart);
     EXPECT_EQ(app.ctx().DeadlineText[0], QString());
+}
+
+TEST(Startup, EmptyOrForeignSettingsFiles_AreKeptAsideReportedOnceAndReplacedByTheDefaults)
+{
+    // GIVEN a user file emptied by a full disk and a machine file that is no settings file at all
+    StartEnv env;
+    env.write(env.userFile(), "");
+    const QByteArray foreign("PK\x03\x04\x00\x01 kein Text", 16);
+    env.write(env.machineFile(), foreign);
+    // WHEN the program starts
+    App &app = env.start();
+    // THEN one message names both files, the damaged files stay beside them and the defaults are written
+    const QStringList damaged = env.ui.messages().filter(QStringLiteral("war leer oder beschädigt"));
+    ASSERT_EQ(damaged.size(), 1);
+    EXPECT_TRUE(damaged[0].contains(env.userFile()) && damaged[0].contains(env.machineFile()));
+    EXPECT_EQ(StartEnv::read(env.userFile() + QStringLiteral(".defekt")), QByteArray());
+    EXPECT_TRUE(QFileInfo::exists(env.userFile() + QStringLiteral(".defekt")));
+    EXPECT_EQ(StartEnv::read(env.machineFile() + QStringLiteral(".defekt")), foreign);
+    expectSettingsFile(env.userFile(), "Sepira4040.ini", env.path({}));
+    EXPECT_EQ(app.ctx().DeadlineText[1], QStringLiteral("3 Monate"));
+    EXPECT_TRUE(env.ui.log().contains(QStringLiteral("message: Bitte machen Sie Angaben zum Prüfer.")));
+
+    // AND the next start finds good files and says nothing about them
+    env.ui.clearLog();
+    env.start();
+    EXPECT_TRUE(env.ui.messages().filter(QStringLiteral("beschädigt")).isEmpty());
 }
 
 TEST(Startup, CommandLineFileIsRememberedOnlyWhenItExists)

@@ -1,6 +1,7 @@
 #include "app/scriptdriver.h"
 #include "areas/abscheideranlageform.h"
 
+#include "golden.h"
 #include "konfigurationfixture.h"
 
 #include <QFile>
@@ -26,7 +27,7 @@ TEST_F(Konfigurationszenario, InspectionThroughDocumentCheckAndConfigurationFill
     EXPECT_EQ(driver.run(script.split(u'\n')), 0) << err.toStdString();
     outStream.flush();
 
-    EXPECT_EQ(out, readScript(QStringLiteral("areas_konfiguration.expected")));
+    expectGolden(QStringLiteral(SEPIRO_FIXTURES_DIR "/scripts/areas_konfiguration.expected"), out.toUtf8());
     EXPECT_EQ(main.Label2.caption(), QStringLiteral("erhebliche Mängel"));
     EXPECT_EQ(main.Label14.caption(), QStringLiteral("S-F-P  /  MALL Umweltsysteme  /  NS 6"));
     EXPECT_EQ(main.Label15.caption(), QStringLiteral("Mängelfrei"));

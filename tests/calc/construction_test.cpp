@@ -1,4 +1,5 @@
 #include "calc/construction.h"
+#include "golden.h"
 
 #include <QFile>
 
@@ -295,14 +296,8 @@ TEST_P(SolutionPathGolden, FullCalculation_MatchesFixture)
     const ConstructionResult r = berechneBautechnik(GetParam().input, ConstructionRecord{});
     ASSERT_TRUE(r.ok());
     const QString actual = r.lines.join(u'\n') + u'\n';
-    QFile file(QStringLiteral(SEPIRO_FIXTURES_DIR "/calc/%1.txt").arg(QLatin1String(GetParam().name)));
-    if (qEnvironmentVariable("UPDATE_GOLDEN") == QLatin1String("1")) {
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(actual.toUtf8());
-        GTEST_SKIP() << "rewrote " << file.fileName().toStdString();
-    }
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
-    EXPECT_EQ(actual.toStdString(), QString::fromUtf8(file.readAll()).toStdString());
+    expectGolden(QStringLiteral(SEPIRO_FIXTURES_DIR "/calc/%1.txt").arg(QLatin1String(GetParam().name)),
+                 actual.toUtf8());
 }
 
 INSTANTIATE_TEST_SUITE_P(Loesungsweg, SolutionPathGolden,

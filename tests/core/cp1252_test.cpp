@@ -18,3 +18,11 @@ TEST(Cp1252, RefusesACharacterItCannotHold)
     EXPECT_FALSE(cp1252::encode(QStringLiteral("Prüfung ✓ ok"), &bad).has_value());
     EXPECT_EQ(bad, QChar(0x2713));
 }
+
+TEST(Cp1252, EveryByteRoundTrips)
+{
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        all += char(b);
+    EXPECT_EQ(cp1252::encode(cp1252::decode(all)), all);
+}

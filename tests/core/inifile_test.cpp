@@ -72,3 +72,27 @@ TEST(IniFile, UnwritableFolderReportsInGerman)
     EXPECT_FALSE(result.ok);
     EXPECT_TRUE(result.error.startsWith(QStringLiteral("Die Datei")));
 }
+
+TEST(IniFile, BytesTheCodePageLeavesUndefinedAreWrittenBackUnchanged)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("a.ini"));
+    writeAll(path, "[User]\r\nFirma=A\x81\x8D\x8F\x90\x9D\r\n");
+    IniFile ini(path);
+    ASSERT_TRUE(ini.write(QStringLiteral("User"), QStringLiteral("Ort"), QStringLiteral("Köln")).ok);
+    EXPECT_EQ(readAll(path), QByteArray("[User]\r\nFirma=A\x81\x8D\x8F\x90\x9D\r\nOrt=K\xF6ln\r\n"));
+}
+
+TEST(IniFile, EmptyOrForeignFileIsNotUsable)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("a.ini"));
+    for (const auto &[bytes, usable] : {std::pair{QByteArray(), false},
+                                        {QByteArray("\r\n  \r\n"), false},
+                                        {QByteArray("PK\x03\x04 Unsinn"), false},
+                                        {QByteArray("[A]\r\n"), true}}) {
+        writeAll(path, bytes);
+        EXPECT_EQ(IniFile(path).isUsable(), usable) << bytes.toStdString();
+    }
+    EXPECT_FALSE(IniFile(dir.filePath(QStringLiteral("fehlt.ini"))).isUsable());
+}

@@ -1,9 +1,12 @@
 #include "docxtest.h"
 
+#include "core/textfile.h"
 #include "documents/fill.h"
 
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <cerrno>
 
 #include <gtest/gtest.h>
 
@@ -15,9 +18,10 @@ namespace {
 class FillTest : public testing::Test {
 protected:
     QTemporaryDir dir;
-    QString templatePath = write(QStringLiteral("vorlage.docx"),
-                                 build(QStringLiteral("p [[Name]] [[ :Haken]] [[x:Aus]]\np {{Bild1}}\n"
-                                                      "bookmark Weg\np Entfällt\nendbookmark Weg\np {{Anhang}}")));
+    QString templatePath =
+        write(QStringLiteral("vorlage.docx"),
+              build(QStringLiteral("p [[Name]] [[ :Haken]] [[x:Aus]]\np {{Bild1}}\n"
+                                   "bookmark Weg\np Entfällt\nendbookmark Weg\np {{Anhang}}")));
     QString out = dir.filePath(QStringLiteral("aus.docx"));
     QString errors;
     QTextStream err{&errors};
@@ -29,11 +33,11 @@ protected:
         file.write(bytes);
         return file.fileName();
     }
-    int fill(const QString &values)
+    int fill(const QString &values) { return fillBytes(values.toUtf8()); }
+    int fillBytes(const QByteArray &values)
     {
-        return documents::runFill({QStringLiteral("--fill"), templatePath,
-                                   write(QStringLiteral("werte.txt"), values.toUtf8()), out},
-                                  err);
+        return documents::runFill(
+            {QStringLiteral("--fill"), templatePath, write(QStringLiteral("werte.txt"), values), out}, err);
     }
 };
 
@@ -80,3 +84,42 @@ TEST_F(FillTest, WrongArguments_AreAUsageError)
 }
 
 } // namespace
+
+TEST_F(FillTest, LineEndsOfEverySystem_SeparateTheValues)
+{
+    for (const char *end : {"\n", "\r\n", "\r"}) {
+        const QByteArray values = QByteArray("Name=erste") + end + "Haken=[x]" + end + "Aus=[ ]" + end;
+        ASSERT_EQ(fillBytes(values), 0) << errors.toStdString();
+        Document back = Document::fromTemplate(out);
+        EXPECT_EQ(back.text(QStringLiteral("Name")), QStringLiteral("erste")) << "line end " << int(end[0]);
+        EXPECT_TRUE(back.isChecked(QStringLiteral("Haken")));
+    }
+}
+
+TEST_F(FillTest, InvalidUtf8_IsAnErrorNamingTheLine)
+{
+    EXPECT_EQ(fillBytes("Name=gut\nAus=Gr\xFC\xDF"
+                        "e\n"),
+              1);
+    EXPECT_TRUE(errors.contains(u"werte.txt:2: kein gültiges UTF-8")) << errors.toStdString();
+    EXPECT_FALSE(QFile::exists(out));
+}
+
+TEST_F(FillTest, FullDisk_KeepsThePreviousDocumentAndSaysSo)
+{
+    ASSERT_EQ(fill(QStringLiteral("Name=alt\n")), 0);
+    const QByteArray previous = [&] {
+        QFile f(out);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    core::writefaults::inject(core::writefaults::Step::Write, ENOSPC);
+    const int result = fill(QStringLiteral("Name=neu\n"));
+    core::writefaults::reset();
+
+    EXPECT_EQ(result, 1);
+    EXPECT_TRUE(errors.contains(u"Der Datenträger ist voll")) << errors.toStdString();
+    EXPECT_TRUE(errors.contains(out)) << errors.toStdString();
+    QFile f(out);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), previous);
+}

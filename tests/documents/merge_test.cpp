@@ -9,6 +9,7 @@
 
 using documents::Document;
 using documents::DocxError;
+using documents::DocxPackage;
 using namespace docxtest;
 
 namespace {
@@ -42,8 +43,9 @@ protected:
                        R"(<w:basedOn w:val="Standard"/></w:style></w:styles>)");
         });
         return edit(styled, "word/document.xml", [](std::string &xml) {
-            replaceAll(xml, "<w:p><w:r><w:t xml:space=\"preserve\">Fotos",
-                       "<w:p><w:pPr><w:pStyle w:val=\"Fotostil\" /></w:pPr><w:r><w:t xml:space=\"preserve\">Fotos");
+            replaceAll(
+                xml, "<w:p><w:r><w:t xml:space=\"preserve\">Fotos",
+                "<w:p><w:pPr><w:pStyle w:val=\"Fotostil\" /></w:pPr><w:r><w:t xml:space=\"preserve\">Fotos");
         });
     }
 };
@@ -51,7 +53,8 @@ protected:
 TEST_F(MergeTest, InsertDocument_BringsBodyMediaStylesAndRenumbersIds)
 {
     // GIVEN a report with its own picture and a bookmark Bild1, and the insertion point in mid-paragraph
-    Document report = open(QStringLiteral("p Bericht {{Bild1}}\npicture probe.png 10mm 10mm\np Anhang: {{NeueSeite}}Schluss"));
+    Document report = open(
+        QStringLiteral("p Bericht {{Bild1}}\npicture probe.png 10mm 10mm\np Anhang: {{NeueSeite}}Schluss"));
     // WHEN the photo document is inserted on a new page
     report.insertDocument(QStringLiteral("NeueSeite"), photos, true);
     // THEN the result is valid and the inserted fields and bookmarks work
@@ -64,7 +67,8 @@ TEST_F(MergeTest, InsertDocument_BringsBodyMediaStylesAndRenumbersIds)
     EXPECT_LT(xml.find("Nummer sieben"), xml.find("Schluss")); // the split paragraph's rest follows
     EXPECT_NE(xml.find("<w:pageBreakBefore/>"), std::string::npos);
     EXPECT_NE(part(saved, "word/styles.xml").find("Fotostil"), std::string::npos);
-    EXPECT_EQ(Document::fromBytes(saved, {}).text(QStringLiteral("Text1")), QStringLiteral("Abscheider von oben"));
+    EXPECT_EQ(Document::fromBytes(saved, {}).text(QStringLiteral("Text1")),
+              QStringLiteral("Abscheider von oben"));
     // The report keeps its Bild1; the inserted one with the same name is dropped, as Word does.
     EXPECT_EQ(xml.find("w:name=\"Bild1\""), xml.rfind("w:name=\"Bild1\""));
 }
@@ -92,9 +96,10 @@ TEST_F(MergeTest, InsertDocument_NotADocx_IsAnErrorNamingIt)
 TEST(RemoveBookmarkRange, RemovesTheSpannedParagraphsAndNothingElse)
 {
     // GIVEN a second photo page bracketed by the bookmark Gruppe2
-    Document document = open(QStringLiteral("p Seite eins {{Bild1}}\n"
-                                            "bookmark Gruppe2\npagebreak\np Seite zwei {{Bild7}}\ntable 100\n| [[Text7]]\nend\n"
-                                            "endbookmark Gruppe2\np Ende"));
+    Document document = open(
+        QStringLiteral("p Seite eins {{Bild1}}\n"
+                       "bookmark Gruppe2\npagebreak\np Seite zwei {{Bild7}}\ntable 100\n| [[Text7]]\nend\n"
+                       "endbookmark Gruppe2\np Ende"));
     // WHEN the range goes
     document.removeBookmarkRange(QStringLiteral("Gruppe2"));
     // THEN the page with its fields and bookmarks is gone, the rest stays valid
@@ -111,13 +116,103 @@ TEST(RemoveBookmarkRange, RemovesTheSpannedParagraphsAndNothingElse)
 TEST(RemoveBookmarkRange, WholeBody_LeavesAParagraphBeforeTheSection)
 {
     // GIVEN a bookmark over every paragraph of the body
-    const QByteArray zip = edit(build(QStringLiteral("bookmark Alles\np a\np b\nendbookmark Alles")), "word/document.xml",
-                                [](std::string &xml) { replaceAll(xml, R"(<w:bookmarkEnd w:id="0"/><w:p/>)", R"(<w:bookmarkEnd w:id="0"/>)"); });
+    const QByteArray zip =
+        edit(build(QStringLiteral("bookmark Alles\np a\np b\nendbookmark Alles")), "word/document.xml",
+             [](std::string &xml) {
+                 replaceAll(xml, R"(<w:bookmarkEnd w:id="0"/><w:p/>)", R"(<w:bookmarkEnd w:id="0"/>)");
+             });
     Document document = Document::fromBytes(zip, {});
     document.removeBookmarkRange(QStringLiteral("Alles"));
     const QByteArray saved = document.toBytes();
     EXPECT_EQ(problems(saved), QString());
     EXPECT_NE(part(saved, "word/document.xml").find("<w:p/><w:sectPr>"), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MergeTest, InsertDocument_RelationshipToAMissingPart_IsAnErrorNamingIt)
+{
+    // GIVEN a document whose picture relationship names a part it does not have
+    Document source = open(QStringLiteral("p {{Bild1}}\npicture probe.png 10mm 10mm"));
+    QByteArray zip = source.toBytes();
+    zip = edit(zip, "word/_rels/document.xml.rels",
+               [](std::string &xml) { replaceAll(xml, "media/image1.png", "media/fehlt.png"); });
+    const QString broken = save(QStringLiteral("lücke.docx"), zip);
+    Document report = open(QStringLiteral("p {{Ziel}}"));
+    try {
+        report.insertDocument(QStringLiteral("Ziel"), broken);
+        FAIL() << "no error";
+    } catch (const DocxError &error) {
+        EXPECT_TRUE(error.message().contains(u"lücke.docx")) << error.message().toStdString();
+        EXPECT_TRUE(error.message().contains(u"word/media/fehlt.png")) << error.message().toStdString();
+    }
+}
+
+TEST_F(MergeTest, InsertDocument_LongChainOfParts_IsCopiedWithoutDeepRecursion)
+{
+    // GIVEN a document that refers to a part, which refers to the next, as deep as the entry limit allows
+    constexpr int Depth = 4900;
+    const char *chainType = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/customXml";
+    Document source = open(QStringLiteral("p Kette"));
+    DocxPackage &package = source.package();
+    for (int i = 0; i < Depth; ++i) {
+        const std::string name = "word/k" + std::to_string(i) + ".xml";
+        package.setBytes(name, "<k/>");
+        if (i + 1 < Depth)
+            package.addRelationship(name, chainType, "k" + std::to_string(i + 1) + ".xml");
+    }
+    const std::string id = package.addRelationship("word/document.xml", chainType, "k0.xml");
+    QByteArray zip = edit(source.toBytes(), "word/document.xml", [&](std::string &xml) {
+        replaceAll(xml, "<w:t xml:space=\"preserve\">Kette</w:t>",
+                   "<w:t xml:space=\"preserve\">Kette</w:t><w:fldSimple r:id=\"" + id + "\"/>");
+    });
+    const QString chain = save(QStringLiteral("kette.docx"), zip);
+    // WHEN it is inserted THEN every part arrives and the result is valid
+    Document report = open(QStringLiteral("p {{Ziel}}"));
+    report.insertDocument(QStringLiteral("Ziel"), chain);
+    EXPECT_TRUE(report.package().hasPart("word/k4899.xml"));
+}
+
+TEST_F(MergeTest, InsertDocument_BookmarkIdsAtTheIntLimit_StayValid)
+{
+    const QByteArray zip =
+        edit(build(QStringLiteral("p {{Ziel}}")), "word/document.xml",
+             [](std::string &xml) { replaceAll(xml, "w:id=\"0\"", "w:id=\"2147483647\""); });
+    Document report = Document::fromBytes(zip, {});
+    report.insertDocument(QStringLiteral("Ziel"), photos);
+    const QByteArray saved = report.toBytes();
+    EXPECT_EQ(problems(saved), QString());
+    EXPECT_EQ(part(saved, "word/document.xml").find("w:id=\"-"), std::string::npos);
+}
+
+TEST_F(MergeTest, InsertDocument_IntoATextBoxSavedTwice_FillsBothCopies)
+{
+    // GIVEN a text box as Word saves it: once as a drawing, once as its VML fallback
+    const QByteArray zip = edit(
+        build(QStringLiteral("textbox 50mm 10mm Box {{Ziel}}")), "word/document.xml", [](std::string &xml) {
+            const auto begin = xml.find("<w:pict>");
+            const auto end = xml.find("</w:pict>") + 9;
+            const std::string box = xml.substr(begin, end - begin);
+            xml.replace(begin, end - begin,
+                        "<mc:AlternateContent><mc:Choice Requires=\"wps\">" + box +
+                            "</mc:Choice><mc:Fallback>" + box + "</mc:Fallback></mc:AlternateContent>");
+            replaceAll(
+                xml, "<w:document ",
+                "<w:document xmlns:mc=\"http://schemas.openxmlformats.org/markup-compatibility/2006\" ");
+        });
+    Document report = Document::fromBytes(zip, {});
+    // WHEN a clean document goes in at the bookmark inside it
+    report.insertDocument(QStringLiteral("Ziel"), photos);
+    // THEN the result is valid and both copies of the box hold it
+    const QByteArray saved = report.toBytes();
+    EXPECT_EQ(problems(saved), QString());
+    const std::string xml = part(saved, "word/document.xml");
+    const auto fallback = xml.find("<mc:Fallback>");
+    ASSERT_NE(fallback, std::string::npos);
+    EXPECT_LT(xml.find("Fotos"), fallback);
+    EXPECT_NE(xml.find("Fotos", fallback), std::string::npos);
 }
 
 } // namespace
