@@ -60,8 +60,9 @@ public:
     core::Answer question(const QString &text, const QString &caption, core::Buttons buttons,
                           core::MessageKind kind) override
     {
-        answers.assign(1, buttons == core::Buttons::OK || buttons == core::Buttons::OKCancel ? core::Answer::OK
-                                                                                              : core::Answer::No);
+        answers.assign(1, buttons == core::Buttons::OK || buttons == core::Buttons::OKCancel
+                              ? core::Answer::OK
+                              : core::Answer::No);
         return ScriptedUi::question(text, caption, buttons, kind);
     }
     bool openWithDefaultApplication(const QString &path) override
@@ -232,11 +233,13 @@ QString parseExportArguments(const QStringList &arguments, ExportRequest &reques
         }
     }
     if (positional.isEmpty() || !kindNamed(positional.first()))
-        return QStringLiteral("Art fehlt oder ist unbekannt; möglich sind: %1.").arg(exportKinds().join(u", "));
+        return QStringLiteral("Art fehlt oder ist unbekannt; möglich sind: %1.")
+            .arg(exportKinds().join(u", "));
     request.kind = positional.takeFirst();
     if (!request.targetIsFolder) {
         if (positional.size() != 2)
-            return QStringLiteral("Erwartet: --export ART PROJEKT.fai ZIEL, oder mehrere Projekte mit --ziel ORDNER.");
+            return QStringLiteral(
+                "Erwartet: --export ART PROJEKT.fai ZIEL, oder mehrere Projekte mit --ziel ORDNER.");
         request.target = positional.takeLast();
     }
     if (positional.isEmpty())

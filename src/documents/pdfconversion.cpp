@@ -24,9 +24,10 @@ QString convertToPdf(const QString &docxPath, QString *error, int timeoutSeconds
     const QFileInfo docx(docxPath);
     const QString program = libreOfficeProgram();
     if (program.isEmpty()) {
-        *error = QStringLiteral("LibreOffice ist nicht installiert: \"%1\" kann nicht als PDF gespeichert werden. "
-                                "Das Word-Dokument wurde geschrieben.")
-                     .arg(docx.fileName());
+        *error =
+            QStringLiteral("LibreOffice ist nicht installiert: \"%1\" kann nicht als PDF gespeichert werden. "
+                           "Das Word-Dokument wurde geschrieben.")
+                .arg(docx.fileName());
         return {};
     }
     QTemporaryDir profile;
@@ -55,8 +56,8 @@ QString convertToPdf(const QString &docxPath, QString *error, int timeoutSeconds
         return {};
     }
     const QString made = QDir(output.path()).filePath(docx.completeBaseName() + QStringLiteral(".pdf"));
-    if (soffice.exitStatus() != QProcess::NormalExit || soffice.exitCode() != 0 || !QFileInfo(made).isFile() ||
-        QFileInfo(made).size() == 0) {
+    if (soffice.exitStatus() != QProcess::NormalExit || soffice.exitCode() != 0 ||
+        !QFileInfo(made).isFile() || QFileInfo(made).size() == 0) {
         *error = QStringLiteral("LibreOffice konnte \"%1\" nicht in PDF umwandeln: %2")
                      .arg(docx.fileName(), QString::fromLocal8Bit(soffice.readAll()).trimmed());
         return {};
