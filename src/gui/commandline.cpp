@@ -1,6 +1,7 @@
 #include "gui/commandline.h"
 
 #include "app/app.h"
+#include "app/exporter.h"
 #include "app/form1.h"
 #include "app/scriptdriver.h"
 #include "core/platform.h"
@@ -33,6 +34,8 @@ const char *const Usage = R"(Aufruf: sepiro4040 [PROJEKT.fai]
        sepiro4040 --screenshot KLASSE DATEI.png [BREITExHÖHE]
        sepiro4040 --run-script SKRIPT
        sepiro4040 --fill VORLAGE.docx WERTE.txt ERGEBNIS.docx
+       sepiro4040 --export ART PROJEKT.fai ZIEL.docx|ZIEL.pdf [OPTIONEN]
+       sepiro4040 --export ART PROJEKT.fai ... --ziel ORDNER [--pdf] [OPTIONEN]
 
 Ohne Option startet das Programm mit seinem Hauptfenster; eine vorhandene
 Projektdatei als erstes Argument wird am Ende des Starts geöffnet.
@@ -56,6 +59,15 @@ Projektdatei als erstes Argument wird am Ende des Starts geöffnet.
   --fill VORLAGE WERTE ZIEL Formularfelder einer .docx-Vorlage füllen; je Zeile
                             Name=Text, Name=[x] / Name=[ ], Name=@Bild.jpg,
                             Name=<Dokument.docx oder -Name (Textmarke entfernen)
+  --export ART ...          Projekt ohne Fenster öffnen wie "Projekt Öffnen..." und
+                            das Dokument erzeugen wie der Menübefehl; ART ist
+                            bericht, bemessung, fotos, skizze-fa, skizze-sf oder
+                            betriebstagebuch. Ein Ziel auf .pdf wird zusätzlich mit
+                            LibreOffice umgewandelt (die .docx bleibt daneben).
+                            Mehrere Projekte mit --ziel ORDNER (je Projekt eine
+                            Datei, mit --pdf auch als PDF). Für den Prüfbericht:
+                            --vorlage 1|2|3, --pruefer NAME, --naechster-termin TEXT,
+                            --befristung TEXT. --quiet: keine Fortschrittszeile.
 )";
 
 bool hasDisplay()
@@ -187,7 +199,7 @@ int runCommandLine(int argc, char **argv)
         QTextStream err(stderr);
         return documents::runFill(args.mid(1), err);
     }
-    const bool batch = option == u"--screenshot" || option == u"--run-script";
+    const bool batch = option == u"--screenshot" || option == u"--run-script" || option == u"--export";
     if (option.startsWith(u"--") && !batch) {
         std::fprintf(stderr, "Unbekannte Option \"%s\".\n\n%s", option.toLocal8Bit().constData(), Usage);
         return 2;
@@ -198,7 +210,15 @@ int runCommandLine(int argc, char **argv)
                      Usage);
         return 2;
     }
-    if (option == u"--run-script" || !hasDisplay())
+    app::ExportRequest exportRequest;
+    if (option == u"--export") {
+        const QString error = app::parseExportArguments(args.mid(1), exportRequest);
+        if (!error.isEmpty()) {
+            std::fprintf(stderr, "%s\n\n%s", error.toLocal8Bit().constData(), Usage);
+            return 2;
+        }
+    }
+    if (option == u"--run-script" || option == u"--export" || !hasDisplay())
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
     QApplication application(argc, argv);
@@ -210,6 +230,11 @@ int runCommandLine(int argc, char **argv)
 
     if (option == u"--run-script")
         return runScript(args[1]);
+    if (option == u"--export") {
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        return app::runExport(exportRequest, out, err);
+    }
     if (option == u"--screenshot") {
         const QStringList wh = args.value(3, QStringLiteral("1366x768")).split(u'x');
         const QSize size(wh.value(0).toInt(), wh.value(1).toInt());

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+namespace documents {
+
+// Converts a written .docx into a PDF beside it (same base name) with LibreOffice in
+// headless mode, in a private profile folder so that a running LibreOffice does not block it.
+// Returns the PDF's path, or an empty path and a German message in `error`.
+QString convertToPdf(const QString &docxPath, QString *error, int timeoutSeconds = 120);
+
+// The LibreOffice program, empty when none is installed.
+QString libreOfficeProgram();
+
+} // namespace documents
