@@ -165,6 +165,7 @@ QString exportProject(const ExportRequest &r, const Kind &kind, const QString &p
     const bool pdf = target.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive);
     const QString docx = pdf ? target.left(target.size() - 4) + QStringLiteral(".docx") : target;
     QString error;
+    QDir().mkpath(QFileInfo(docx).absolutePath());
     if (!moveInto(written, docx, &error))
         return error;
     if (pdf && documents::convertToPdf(docx, &error).isEmpty())
