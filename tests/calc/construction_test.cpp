@@ -52,13 +52,13 @@ TEST(Construction, InletHeightZero_TankHasNoWettedOrInnerSurface)
 {
     ConstructionInput in = roundTank();
     in.einlaufH = 0;
-    const ConstructionResult r
-        = berechneBautechnik(in, berechneBautechnik(roundTank(), ConstructionRecord{}).record);
+    const ConstructionResult r =
+        berechneBautechnik(in, berechneBautechnik(roundTank(), ConstructionRecord{}).record);
     EXPECT_DOUBLE_EQ(r.record.monolith.wettedWallArea, 0.0);
     EXPECT_DOUBLE_EQ(r.record.innenflaecheMonolith, 0.0);
     EXPECT_DOUBLE_EQ(r.record.benetzteFlaeche, 0.0);
-    EXPECT_EQ(
-        r.lines, QStringList{QStringLiteral("Monolith Volumen  /  V = pi * r² * h * 1000  =  9424,77")});
+    EXPECT_EQ(r.lines,
+              QStringList{QStringLiteral("Monolith Volumen  /  V = pi * r² * h * 1000  =  9424,77")});
 }
 
 TEST(Construction, InletAboveTheWettedZone_LeavesNoWettedWallRatherThanANegativeOne)
@@ -110,7 +110,7 @@ TEST(Construction, UncheckingPart_ZeroesItsContributionsAtOnce)
     EXPECT_DOUBLE_EQ(after.record.hals.height, 0.0);
     EXPECT_DOUBLE_EQ(after.record.platte.totalArea, 0.0);
     EXPECT_DOUBLE_EQ(after.record.gesamtVolumen,
-        berechneBautechnik(roundTank(), ConstructionRecord{}).record.gesamtVolumen);
+                     berechneBautechnik(roundTank(), ConstructionRecord{}).record.gesamtVolumen);
     EXPECT_EQ(after.lines.size(), 2); // the tank's two lines only
 }
 
@@ -142,7 +142,7 @@ struct ConeCase {
     double wallArea;
 };
 
-class Cone : public testing::TestWithParam<ConeCase> { };
+class Cone : public testing::TestWithParam<ConeCase> {};
 
 TEST_P(Cone, HeightVolumeAndWall)
 {
@@ -159,10 +159,11 @@ TEST_P(Cone, HeightVolumeAndWall)
 
 // Volume and the half cone's wall with the exact pi, the full cone's wall with 3.14159.
 INSTANTIATE_TEST_SUITE_P(Konus, Cone,
-    testing::Values(
-        ConeCase{"SlantGivesHeight", false, 0.5, 0.458257569495584, 235.14424025060933, 0.5 * 3.14159 * 0.8},
-        ConeCase{"HalfConeTakesHeight", true, 0.4, 0.4, 205.25072003453312, 1.0053096491487339}),
-    [](const auto &info) { return std::string(info.param.name); });
+                         testing::Values(ConeCase{"SlantGivesHeight", false, 0.5, 0.458257569495584,
+                                                  235.14424025060933, 0.5 * 3.14159 * 0.8},
+                                         ConeCase{"HalfConeTakesHeight", true, 0.4, 0.4, 205.25072003453312,
+                                                  1.0053096491487339}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST(Cone, SlantShorterThanRadiusDifference_ReportsAndChangesNothing)
 {
@@ -177,8 +178,8 @@ TEST(Cone, SlantShorterThanRadiusDifference_ReportsAndChangesNothing)
     ASSERT_FALSE(r.ok());
     EXPECT_EQ(r.error->code, ConstructionErrorCode::KonusSchraegeZuKurz);
     EXPECT_EQ(r.error->message,
-        QStringLiteral("Die Länge der Schräge des Konus ist kürzer als der Unterschied der "
-                       "Radien oben und unten. Bitte prüfen Sie die Eingaben."));
+              QStringLiteral("Die Länge der Schräge des Konus ist kürzer als der Unterschied der "
+                             "Radien oben und unten. Bitte prüfen Sie die Eingaben."));
     EXPECT_EQ(r.record.code, previous.code);
     EXPECT_DOUBLE_EQ(r.record.deckel.volume, 0.0);
     EXPECT_DOUBLE_EQ(r.record.gesamtVolumen, previous.gesamtVolumen);
@@ -214,13 +215,13 @@ struct CodeCase {
     const char *code;
 };
 
-class ComponentCode : public testing::TestWithParam<CodeCase> { };
+class ComponentCode : public testing::TestWithParam<CodeCase> {};
 
 TEST_P(ComponentCode, FromCheckBoxesOpeningsAndHalfCone)
 {
     EXPECT_EQ(componentCode(GetParam().input), QLatin1String(GetParam().code));
     EXPECT_EQ(berechneBautechnik(GetParam().input, ConstructionRecord{}).record.code,
-        QLatin1String(GetParam().code));
+              QLatin1String(GetParam().code));
 }
 
 ConstructionInput codeInput(void (*set)(ConstructionInput &))
@@ -230,28 +231,32 @@ ConstructionInput codeInput(void (*set)(ConstructionInput &))
     return in;
 }
 
-INSTANTIATE_TEST_SUITE_P(Kennung, ComponentCode,
+INSTANTIATE_TEST_SUITE_P(
+    Kennung, ComponentCode,
     testing::Values(CodeCase{"NothingChecked", ConstructionInput{}, "00000000010"},
-        CodeCase{"ShaftCoverPresenceIsNotCoded",
-            codeInput([](ConstructionInput &i) { i.deckel.vorhanden = true; }), "00000000010"},
-        CodeCase{"NeckAndPlate",
-            codeInput([](ConstructionInput &i) { i.hals.vorhanden = i.platte.vorhanden = true; }),
-            "10100000010"},
-        CodeCase{"AllRectangularOneOpening", codeInput([](ConstructionInput &i) {
-                     i.hals.vorhanden = i.platte.vorhanden = true;
-                     i.deckel.rechteck = i.hals.rechteck = i.platte.rechteck = i.monolith.rechteck = true;
-                 }),
-            "10101110110"},
-        CodeCase{"TopSectionRectangularThreeOpenings", codeInput([](ConstructionInput &i) {
-                     i.aufsatz.vorhanden = i.aufsatz.rechteck = true;
-                     i.anzahl = 3;
-                 }),
-            "00010001030"},
-        CodeCase{"HalfConeWithNeckAndPlate", codeInput([](ConstructionInput &i) {
-                     i.hals.vorhanden = i.konus.vorhanden = i.platte.vorhanden = true;
-                     i.halberKonus = true;
-                 }),
-            "11100000011"}),
+                    CodeCase{"ShaftCoverPresenceIsNotCoded",
+                             codeInput([](ConstructionInput &i) { i.deckel.vorhanden = true; }),
+                             "00000000010"},
+                    CodeCase{"NeckAndPlate", codeInput([](ConstructionInput &i) {
+                                 i.hals.vorhanden = i.platte.vorhanden = true;
+                             }),
+                             "10100000010"},
+                    CodeCase{"AllRectangularOneOpening", codeInput([](ConstructionInput &i) {
+                                 i.hals.vorhanden = i.platte.vorhanden = true;
+                                 i.deckel.rechteck = i.hals.rechteck = i.platte.rechteck =
+                                     i.monolith.rechteck = true;
+                             }),
+                             "10101110110"},
+                    CodeCase{"TopSectionRectangularThreeOpenings", codeInput([](ConstructionInput &i) {
+                                 i.aufsatz.vorhanden = i.aufsatz.rechteck = true;
+                                 i.anzahl = 3;
+                             }),
+                             "00010001030"},
+                    CodeCase{"HalfConeWithNeckAndPlate", codeInput([](ConstructionInput &i) {
+                                 i.hals.vorhanden = i.konus.vorhanden = i.platte.vorhanden = true;
+                                 i.halberKonus = true;
+                             }),
+                             "11100000011"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // ---- solution path against golden files ----
@@ -289,7 +294,7 @@ ConstructionInput allRectangular()
     return in;
 }
 
-class SolutionPathGolden : public testing::TestWithParam<GoldenCase> { };
+class SolutionPathGolden : public testing::TestWithParam<GoldenCase> {};
 
 TEST_P(SolutionPathGolden, FullCalculation_MatchesFixture)
 {
@@ -301,9 +306,9 @@ TEST_P(SolutionPathGolden, FullCalculation_MatchesFixture)
 }
 
 INSTANTIATE_TEST_SUITE_P(Loesungsweg, SolutionPathGolden,
-    testing::Values(
-        GoldenCase{"loesungsweg_rund", allRound()}, GoldenCase{"loesungsweg_rechteckig", allRectangular()}),
-    [](const auto &info) { return std::string(info.param.name); });
+                         testing::Values(GoldenCase{"loesungsweg_rund", allRound()},
+                                         GoldenCase{"loesungsweg_rechteckig", allRectangular()}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 // ---- window texts ----
 
@@ -315,7 +320,7 @@ struct LabelCase {
     BauteilLabels labels;
 };
 
-class GroupLabels : public testing::TestWithParam<LabelCase> { };
+class GroupLabels : public testing::TestWithParam<LabelCase> {};
 
 TEST_P(GroupLabels, FollowShape)
 {
@@ -326,19 +331,30 @@ TEST_P(GroupLabels, FollowShape)
     EXPECT_EQ(l.edit3Visible, GetParam().labels.edit3Visible);
 }
 
-INSTANTIATE_TEST_SUITE_P(Beschriftung, GroupLabels,
-    testing::Values(LabelCase{"CoverRound", Bauteil::Deckel, false, false,
-                        {"Durchmesser(1)", "Höhe(2)", "Höhe(2)", false}},
+INSTANTIATE_TEST_SUITE_P(
+    Beschriftung, GroupLabels,
+    testing::Values(
+        LabelCase{
+            "CoverRound", Bauteil::Deckel, false, false, {"Durchmesser(1)", "Höhe(2)", "Höhe(2)", false}},
         LabelCase{"CoverRectangular", Bauteil::Deckel, true, false, {"Länge", "Breite", "Höhe(2)", true}},
         LabelCase{"NeckRound", Bauteil::Hals, false, false, {"Durchmesser(4)", "Höhe(3)", "Höhe(3)", false}},
         LabelCase{"PlateRectangular", Bauteil::Platte, true, false, {"Länge", "Breite", "Höhe(8)", true}},
-        LabelCase{"TopSectionRound", Bauteil::Aufsatz, false, false,
-            {"Durchmesser(12)", "Höhe(10)", "Höhe(10)", false}},
+        LabelCase{"TopSectionRound",
+                  Bauteil::Aufsatz,
+                  false,
+                  false,
+                  {"Durchmesser(12)", "Höhe(10)", "Höhe(10)", false}},
         LabelCase{"TankRectangular", Bauteil::Monolith, true, false, {"Länge", "Breite", "Höhe(11)", true}},
-        LabelCase{"Cone", Bauteil::Konus, false, false,
-            {"Durchm. oben(5)", "Durchm.unten(7)", "Länge Schräge", true}},
-        LabelCase{"HalfCone", Bauteil::Konus, false, true,
-            {"Durchm. oben(5)", "Durchm.unten(7)", "Bauhöhe", true}}),
+        LabelCase{"Cone",
+                  Bauteil::Konus,
+                  false,
+                  false,
+                  {"Durchm. oben(5)", "Durchm.unten(7)", "Länge Schräge", true}},
+        LabelCase{"HalfCone",
+                  Bauteil::Konus,
+                  false,
+                  true,
+                  {"Durchm. oben(5)", "Durchm.unten(7)", "Bauhöhe", true}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(DimensionText, ThreeDecimals)

@@ -91,7 +91,8 @@ TEST(Templates, ReferenceDocuments_ComeAsValidDocxAndAsPdfFromOneSource)
         ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << name;
         const QByteArray bytes = pdf.readAll();
         EXPECT_TRUE(bytes.startsWith("%PDF-")) << name;
-        EXPECT_GE(bytes.count("/Type /Page") - bytes.count("/Type /Pages"), 2) << name << ": one page or none";
+        EXPECT_GE(bytes.count("/Type /Page") - bytes.count("/Type /Pages"), 2)
+            << name << ": one page or none";
 
         QFile source(QStringLiteral(SEPIRO_TEMPLATE_SOURCES "/Anlagen/%1.txt").arg(QLatin1String(name)));
         ASSERT_TRUE(source.open(QIODevice::ReadOnly));

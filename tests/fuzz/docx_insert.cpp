@@ -21,14 +21,13 @@ QByteArray templateBytes()
     using namespace documents;
     DocxPackage package = DocxPackage::empty(QStringLiteral("vorlage.docx"));
     package.addRelationship("", reltype::OfficeDocument, "word/document.xml");
-    QByteArray body =
-        R"(<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main" )"
-        R"(xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships" )"
-        R"(xmlns:mc="http://schemas.openxmlformats.org/markup-compatibility/2006" )"
-        R"(xmlns:v="urn:schemas-microsoft-com:vml"><w:body>)"
-        R"(<w:p><w:bookmarkStart w:id="1" w:name="Ziel"/><w:r><w:t>vor</w:t></w:r>)"
-        R"(<w:bookmarkEnd w:id="1"/><w:r><w:t>nach</w:t></w:r></w:p>)"
-        R"(<w:p><w:r><mc:AlternateContent><mc:Choice Requires="wps">)";
+    QByteArray body = R"(<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main" )"
+                      R"(xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships" )"
+                      R"(xmlns:mc="http://schemas.openxmlformats.org/markup-compatibility/2006" )"
+                      R"(xmlns:v="urn:schemas-microsoft-com:vml"><w:body>)"
+                      R"(<w:p><w:bookmarkStart w:id="1" w:name="Ziel"/><w:r><w:t>vor</w:t></w:r>)"
+                      R"(<w:bookmarkEnd w:id="1"/><w:r><w:t>nach</w:t></w:r></w:p>)"
+                      R"(<w:p><w:r><mc:AlternateContent><mc:Choice Requires="wps">)";
     body += Box;
     body += "</mc:Choice><mc:Fallback>";
     body += Box;

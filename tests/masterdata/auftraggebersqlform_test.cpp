@@ -1,5 +1,5 @@
-#include "app/startenv.h"
 #include "app/scriptdriver.h"
+#include "app/startenv.h"
 #include "masterdata/auftraggebersqlform.h"
 #include "rawdb.h"
 
