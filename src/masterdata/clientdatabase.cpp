@@ -113,12 +113,6 @@ qint64 insertLocation(Database &db, const char *ownerColumnSql, qint64 owner, co
 constexpr const char *ClientLocationInsert = "INSERT INTO Daten3(Standort,Auftraggeber_ID) VALUES (?,?)";
 constexpr const char *OperatorLocationInsert = "INSERT INTO Daten3(Standort,Betreiber_ID) VALUES (?,?)";
 
-void execWithKey(Database &db, const char *sql, qint64 key)
-{
-    Statement statement = db.prepare(sql);
-    statement.bind(1, key).run();
-}
-
 const QStringList &csvHeader()
 {
     static const QStringList header = {
@@ -239,12 +233,11 @@ void ClientDatabase::deleteClient(qint64 id) const
 {
     Open open(m_path);
     Transaction transaction(open.db);
-    execWithKey(open.db,
-                "DELETE FROM Daten3 WHERE Betreiber_ID IN (SELECT ID FROM Daten2 WHERE Auftraggeber_ID=?)",
-                id);
-    execWithKey(open.db, "DELETE FROM Daten3 WHERE Auftraggeber_ID=?", id);
-    execWithKey(open.db, "DELETE FROM Daten2 WHERE Auftraggeber_ID=?", id);
-    execWithKey(open.db, "DELETE FROM Daten WHERE ID=?", id);
+    open.db.exec("DELETE FROM Daten3 WHERE Betreiber_ID IN (SELECT ID FROM Daten2 WHERE Auftraggeber_ID=?)",
+                 id);
+    open.db.exec("DELETE FROM Daten3 WHERE Auftraggeber_ID=?", id);
+    open.db.exec("DELETE FROM Daten2 WHERE Auftraggeber_ID=?", id);
+    open.db.exec("DELETE FROM Daten WHERE ID=?", id);
     transaction.commit();
 }
 
@@ -252,8 +245,8 @@ void ClientDatabase::deleteOperator(qint64 id) const
 {
     Open open(m_path);
     Transaction transaction(open.db);
-    execWithKey(open.db, "DELETE FROM Daten3 WHERE Betreiber_ID=?", id);
-    execWithKey(open.db, "DELETE FROM Daten2 WHERE ID=?", id);
+    open.db.exec("DELETE FROM Daten3 WHERE Betreiber_ID=?", id);
+    open.db.exec("DELETE FROM Daten2 WHERE ID=?", id);
     transaction.commit();
 }
 
@@ -261,7 +254,7 @@ void ClientDatabase::deleteLocation(qint64 id) const
 {
     Open open(m_path);
     Transaction transaction(open.db);
-    execWithKey(open.db, "DELETE FROM Daten3 WHERE ID=?", id);
+    open.db.exec("DELETE FROM Daten3 WHERE ID=?", id);
     transaction.commit();
 }
 

@@ -96,12 +96,6 @@ void bindSize(Statement &s, const SizeData &d)
     s.bind(1, d.NS).bind(2, d.DiBt).bind(3, d.Schicht).bind(4, d.Oel).bind(5, d.DiBtPDF).bind(6, d.InfoPDF);
 }
 
-void execWithKey(Database &db, const char *sql, qint64 id)
-{
-    Statement statement = db.prepare(sql);
-    statement.bind(1, id).run();
-}
-
 // Adds what is missing; `addedSize` tells whether a size row was inserted.
 ProductKeys addMissing(Database &db, const QString &hersteller, const QString &typ, const SizeData &size,
                        bool *addedSize = nullptr)
@@ -267,12 +261,11 @@ void ProductDatabase::deleteManufacturer(qint64 id) const
 {
     Open open(m_path);
     Transaction transaction(open.db);
-    execWithKey(open.db,
-                "DELETE FROM NSDaten WHERE Hersteller_ID=?1 OR Typ_ID IN "
-                "(SELECT ID FROM TypenbezeichnungDaten WHERE Hersteller_ID=?1)",
-                id);
-    execWithKey(open.db, "DELETE FROM TypenbezeichnungDaten WHERE Hersteller_ID=?", id);
-    execWithKey(open.db, "DELETE FROM HerstellerDaten WHERE ID=?", id);
+    open.db.exec("DELETE FROM NSDaten WHERE Hersteller_ID=?1 OR Typ_ID IN "
+                 "(SELECT ID FROM TypenbezeichnungDaten WHERE Hersteller_ID=?1)",
+                 id);
+    open.db.exec("DELETE FROM TypenbezeichnungDaten WHERE Hersteller_ID=?", id);
+    open.db.exec("DELETE FROM HerstellerDaten WHERE ID=?", id);
     transaction.commit();
 }
 
@@ -280,8 +273,8 @@ void ProductDatabase::deleteType(qint64 id) const
 {
     Open open(m_path);
     Transaction transaction(open.db);
-    execWithKey(open.db, "DELETE FROM NSDaten WHERE Typ_ID=?", id);
-    execWithKey(open.db, "DELETE FROM TypenbezeichnungDaten WHERE ID=?", id);
+    open.db.exec("DELETE FROM NSDaten WHERE Typ_ID=?", id);
+    open.db.exec("DELETE FROM TypenbezeichnungDaten WHERE ID=?", id);
     transaction.commit();
 }
 
@@ -289,7 +282,7 @@ void ProductDatabase::deleteSize(qint64 id) const
 {
     Open open(m_path);
     Transaction transaction(open.db);
-    execWithKey(open.db, "DELETE FROM NSDaten WHERE ID=?", id);
+    open.db.exec("DELETE FROM NSDaten WHERE ID=?", id);
     transaction.commit();
 }
 

@@ -67,6 +67,8 @@ public:
     Statement prepare(const char *sql) { return Statement(*this, sql); }
     // Fixed statements without values (schema, transactions).
     void exec(const char *sql);
+    // A statement whose one value is a row key (the deletes).
+    void exec(const char *sql, qint64 key) { prepare(sql).bind(1, key).run(); }
     bool hasTable(const char *name);
     qint64 lastInsertId() const;
     const QString &path() const { return m_path; }
