@@ -26,12 +26,8 @@ Zeilen zeilen(Bauteil bauteil, bool rechteck)
     QString name;
     QString rundVolumen = QStringLiteral("Volumen  /  V = pi * r² * h  =  ");
     switch (bauteil) {
-    case Bauteil::Deckel:
-        name = QStringLiteral("Deckel ");
-        break;
-    case Bauteil::Hals:
-        name = QStringLiteral("Hals ");
-        break;
+    case Bauteil::Deckel: name = QStringLiteral("Deckel "); break;
+    case Bauteil::Hals: name = QStringLiteral("Hals "); break;
     default:
         name = QStringLiteral("Aufsatz ");
         rundVolumen = QStringLiteral("Volumen  /  V = pi * r² * h * 1000 =  ");
@@ -95,22 +91,22 @@ std::optional<ConstructionError> konus(const ConstructionInput &input, KonusReco
         const double dr = k.r2 - k.r1;
         if (k.third < std::fabs(dr))
             return ConstructionError{ConstructionErrorCode::KonusSchraegeZuKurz,
-                QStringLiteral("Die Länge der Schräge des Konus ist kürzer als der "
-                               "Unterschied der Radien oben und unten. Bitte prüfen Sie "
-                               "die Eingaben.")};
+                                     QStringLiteral("Die Länge der Schräge des Konus ist kürzer als der "
+                                                    "Unterschied der Radien oben und unten. Bitte prüfen Sie "
+                                                    "die Eingaben.")};
         k.H = std::sqrt(k.third * k.third - dr * dr);
         k.volume = k.H * volumenFaktor;
         k.wallArea = k.third * Pi * (k.r2 + k.r1);
         zeile(lines,
-            QStringLiteral("Konus Höhe  /  H = QuadratWurzel aus ls² - ((r2 - r1) * (r2 - r1))  =  "), k.H);
+              QStringLiteral("Konus Höhe  /  H = QuadratWurzel aus ls² - ((r2 - r1) * (r2 - r1))  =  "), k.H);
     }
     zeile(lines,
-        QStringLiteral("Konus Volumen  /  V = ((pi * h) / 12) * (d1² + (d1 * d2) + d2²) * 1000  =  "),
-        k.volume);
+          QStringLiteral("Konus Volumen  /  V = ((pi * h) / 12) * (d1² + (d1 * d2) + d2²) * 1000  =  "),
+          k.volume);
     zeile(lines,
-        input.halberKonus ? QStringLiteral("Konus Innenwandfläche  /  M = pi * h *(r1 + r2)  =  ")
-                          : QStringLiteral("Konus Innenwandfläche  /  M = pi * ls *(r1 + r2)  =  "),
-        k.wallArea);
+          input.halberKonus ? QStringLiteral("Konus Innenwandfläche  /  M = pi * h *(r1 + r2)  =  ")
+                            : QStringLiteral("Konus Innenwandfläche  /  M = pi * ls *(r1 + r2)  =  "),
+          k.wallArea);
     lines << Trennlinie;
     return std::nullopt;
 }
@@ -132,10 +128,10 @@ PlatteRecord platte(const ConstructionInput &input, PlatteRecord p, QStringList 
         p.totalArea = input.monolith.edit1 * input.monolith.edit2 - p.length * p.width + p.wallArea;
         zeile(lines, QStringLiteral("Deckenplatten Volumen  /  V = b1 * l1 * h * 1000  =  "), p.volume);
         zeile(lines, QStringLiteral("Deckenplatten Innenwandfläche  /  M = (2*(l1 * h)) + (2*(b1 * h))  =  "),
-            p.wallArea);
+              p.wallArea);
         zeile(lines,
-            QStringLiteral("Deckenplatten Gesamtfläche  /  Fgesamt = (l2 * b2) - (l1 * b1) + M  =  "),
-            p.totalArea);
+              QStringLiteral("Deckenplatten Gesamtfläche  /  Fgesamt = (l2 * b2) - (l1 * b1) + M  =  "),
+              p.totalArea);
     } else {
         p.diameter = in.edit1;
         p.height = in.edit2;
@@ -147,8 +143,8 @@ PlatteRecord platte(const ConstructionInput &input, PlatteRecord p, QStringList 
         zeile(lines, QStringLiteral("Deckenplatten Volumen  /  V = pi * r1² * h * 1000  =  "), p.volume);
         zeile(lines, QStringLiteral("Deckenplatten Innenwandfläche  /  M = u1 * h  =  "), p.wallArea);
         zeile(lines,
-            QStringLiteral("Deckenplatten Gesamtfläche  /  Fgesamt = (r2² * pi) - (r1² * pi) + M  =  "),
-            p.totalArea);
+              QStringLiteral("Deckenplatten Gesamtfläche  /  Fgesamt = (r2² * pi) - (r1² * pi) + M  =  "),
+              p.totalArea);
     }
     lines << Trennlinie;
     return p;
@@ -172,9 +168,9 @@ MonolithRecord monolith(const ConstructionInput &input, MonolithRecord m, QStrin
     m.operatingVolume = grundflaeche * input.auslaufH * 1000;
     m.volume = grundflaeche * m.height * 1000;
     zeile(lines,
-        in.rechteck ? QStringLiteral("Monolith Volumen  /  V = l * b * h * 1000  =  ")
-                    : QStringLiteral("Monolith Volumen  /  V = pi * r² * h * 1000  =  "),
-        m.volume);
+          in.rechteck ? QStringLiteral("Monolith Volumen  /  V = l * b * h * 1000  =  ")
+                      : QStringLiteral("Monolith Volumen  /  V = pi * r² * h * 1000  =  "),
+          m.volume);
     if (!(input.einlaufH > 0)) {
         m.wettedWallArea = m.totalInnerSurface = 0;
         return m;
@@ -186,16 +182,16 @@ MonolithRecord monolith(const ConstructionInput &input, MonolithRecord m, QStrin
         m.wettedWallArea = 2 * m.length * h1 + 2 * m.width * h1;
         m.totalInnerSurface = 2 * m.height * m.length + 2 * m.height * m.width + 2 * m.length * m.width;
         zeile(lines,
-            QStringLiteral(
-                "Monolith Innenwandfläche ab 10cm über RA /  M = (2*(l * h1)) + (2*(b * h1))  =  "),
-            m.wettedWallArea);
+              QStringLiteral(
+                  "Monolith Innenwandfläche ab 10cm über RA /  M = (2*(l * h1)) + (2*(b * h1))  =  "),
+              m.wettedWallArea);
     } else {
         m.wettedWallArea = 2 * m.radius * Pi * h1;
         m.totalInnerSurface = 2 * m.radius * Pi * m.height + m.radius * m.radius * Pi;
         zeile(lines,
-            QStringLiteral(
-                "Monolith Innenwandfläche ab 10cm über RA  /  M = u * (h - (eh + (ed / 1000) + 0,1)  =  "),
-            m.wettedWallArea);
+              QStringLiteral(
+                  "Monolith Innenwandfläche ab 10cm über RA  /  M = u * (h - (eh + (ed / 1000) + 0,1)  =  "),
+              m.wettedWallArea);
     }
     return m;
 }
@@ -244,13 +240,14 @@ ConstructionResult berechneBautechnik(const ConstructionInput &input, const Cons
     r.monolith = monolith(input, r.monolith, lines);
 
     const double n = input.anzahl;
-    r.gesamtTiefe = r.deckel.height + r.hals.height + r.konus.H + r.platte.height + r.aufsatz.height
-        + r.monolith.height;
+    r.gesamtTiefe =
+        r.deckel.height + r.hals.height + r.konus.H + r.platte.height + r.aufsatz.height + r.monolith.height;
     r.betriebsVolumen = r.monolith.operatingVolume;
-    r.gesamtVolumen = n * (r.deckel.volume + r.hals.volume + r.konus.volume + r.platte.volume)
-        + r.aufsatz.volume + r.monolith.volume;
-    r.aufbautenWandflaeche = n * (r.deckel.wallArea + r.hals.wallArea + r.konus.wallArea + r.platte.totalArea)
-        + r.aufsatz.wallArea;
+    r.gesamtVolumen = n * (r.deckel.volume + r.hals.volume + r.konus.volume + r.platte.volume) +
+                      r.aufsatz.volume + r.monolith.volume;
+    r.aufbautenWandflaeche =
+        n * (r.deckel.wallArea + r.hals.wallArea + r.konus.wallArea + r.platte.totalArea) +
+        r.aufsatz.wallArea;
     r.benetzteFlaeche = r.aufbautenWandflaeche + r.monolith.wettedWallArea;
     r.innenflaecheMonolith = r.monolith.totalInnerSurface;
     return ConstructionResult{r, lines, std::nullopt};
@@ -276,27 +273,18 @@ BauteilLabels bauteilLabels(Bauteil bauteil, bool rechteck, bool halberKonus)
 {
     if (bauteil == Bauteil::Konus)
         return BauteilLabels{QStringLiteral("Durchm. oben(5)"), QStringLiteral("Durchm.unten(7)"),
-            halberKonus ? QStringLiteral("Bauhöhe") : QStringLiteral("Länge Schräge"), true};
+                             halberKonus ? QStringLiteral("Bauhöhe") : QStringLiteral("Länge Schräge"), true};
     struct Nummern {
         int durchmesser;
         int hoehe;
     };
     Nummern nr{12, 11};
     switch (bauteil) {
-    case Bauteil::Deckel:
-        nr = {1, 2};
-        break;
-    case Bauteil::Hals:
-        nr = {4, 3};
-        break;
-    case Bauteil::Platte:
-        nr = {9, 8};
-        break;
-    case Bauteil::Aufsatz:
-        nr = {12, 10};
-        break;
-    default:
-        break;
+    case Bauteil::Deckel: nr = {1, 2}; break;
+    case Bauteil::Hals: nr = {4, 3}; break;
+    case Bauteil::Platte: nr = {9, 8}; break;
+    case Bauteil::Aufsatz: nr = {12, 10}; break;
+    default: break;
     }
     const QString hoehe = QStringLiteral("Höhe(%1)").arg(nr.hoehe);
     if (rechteck)

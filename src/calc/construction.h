@@ -17,7 +17,7 @@ enum class Bauteil { Deckel, Hals, Konus, Platte, Aufsatz, Monolith };
 // One group of three dimension fields (Edit1, Edit2, Edit3) with its check boxes.
 struct BauteilInput {
     bool vorhanden = false; // ignored for the tank, which is always there
-    bool rechteck = false; // ignored for the cone
+    bool rechteck = false;  // ignored for the cone
     double edit1 = 0;
     double edit2 = 0;
     double edit3 = 0;

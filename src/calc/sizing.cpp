@@ -31,10 +31,10 @@ SizingResult runde(SizingState state, bool mitSchlachtung)
     if (!ns) {
         state.requiredNS = 0;
         state.requiredVolume = 0;
-        return SizingResult{state,
-            SizingError{SizingErrorCode::NenngroesseZuGross,
-                QStringLiteral("Die berechnete Nenngröße ist größer als die größte "
-                               "lieferbare Nenngröße. Bitte prüfen Sie die Eingaben.")}};
+        return SizingResult{
+            state, SizingError{SizingErrorCode::NenngroesseZuGross,
+                               QStringLiteral("Die berechnete Nenngröße ist größer als die größte "
+                                              "lieferbare Nenngröße. Bitte prüfen Sie die Eingaben.")}};
     }
     state.requiredNS = *ns;
     state.requiredVolume = schlammfangVolumen(*ns, mitSchlachtung);
@@ -49,14 +49,10 @@ struct Groessenklasse {
 std::optional<Groessenklasse> groessenklasse(int index)
 {
     switch (index) {
-    case 0:
-        return Groessenklasse{30, 20};
-    case 1:
-        return Groessenklasse{35, 15};
-    case 2:
-        return Groessenklasse{40, 10};
-    default:
-        return std::nullopt;
+    case 0: return Groessenklasse{30, 20};
+    case 1: return Groessenklasse{35, 15};
+    case 2: return Groessenklasse{40, 10};
+    default: return std::nullopt;
     }
 }
 
@@ -198,15 +194,15 @@ SizingResult berechneKueche(const KuechenInput &input, const SizingState &previo
 {
     // A kind without kitchen values (the meat trades, "... bitte auswählen") cannot size a kitchen.
     const auto &kinds = anwendungsfaelle();
-    const bool kindValid = input.anwendungsfall >= 0 && input.anwendungsfall < int(kinds.size())
-        && kinds[std::size_t(input.anwendungsfall)].literProEssen;
+    const bool kindValid = input.anwendungsfall >= 0 && input.anwendungsfall < int(kinds.size()) &&
+                           kinds[std::size_t(input.anwendungsfall)].literProEssen;
     const auto fd = dichtefaktor(input.fd);
     const auto ft = temperaturfaktor(input.ft);
     const auto fr = reinigungsmittelfaktor(input.fr);
     using enum SizingErrorCode;
     if (auto error = ersterFehler({
             {!input.M || !input.V, SchmutzwassermengeFehlt,
-                QStringLiteral("Bei Schmutzwassermenge eine Eingabe vergessen !")},
+             QStringLiteral("Bei Schmutzwassermenge eine Eingabe vergessen !")},
             {!kindValid, AnwendungsfallFehlt, QStringLiteral("Anwendungsfall!")},
             {!fd, DichtefaktorFehlt, QStringLiteral("Dichtefaktor Eingabe erforderlich")},
             {!ft, TemperaturFehlt, QStringLiteral("Temperatur Eingabe erforderlich!")},
@@ -236,8 +232,8 @@ SizingResult berechneSummation(const SummationInput &input, const SizingState &p
         const int n = input.anzahl[i];
         if (n < 0 || n > 100) {
             const QString message = QStringLiteral("Die Anzahl für „%1“ muss zwischen 0 und 100 liegen.");
-            return SizingResult{previous,
-                SizingError{SizingErrorCode::AnzahlAusserhalb, message.arg(lines[i].caption), int(i) + 1}};
+            return SizingResult{previous, SizingError{SizingErrorCode::AnzahlAusserhalb,
+                                                      message.arg(lines[i].caption), int(i) + 1}};
         }
         beitraege[i] = beitrag(n, lines[i]);
         qs += beitraege[i];
@@ -250,9 +246,9 @@ SizingResult berechneSummation(const SummationInput &input, const SizingState &p
             {!fd, DichtefaktorFehlt, QStringLiteral("Bitte ergänzen Sie die Eingabe für den Dichtefaktor")},
             {!ft, TemperaturFehlt, QStringLiteral("Bitte ergänzen Sie die Eingabe für die Zulauftemperatur")},
             {!fr, ReinigungsmittelFehlt,
-                QStringLiteral("Bitte ergänzen Sie die Eingabe für den Erschwernissfaktor")},
+             QStringLiteral("Bitte ergänzen Sie die Eingabe für den Erschwernissfaktor")},
             {input.schlachtung != 0 && input.schlachtung != 1, SchlachtungFehlt,
-                QStringLiteral("Bitte ergänzen Sie die Eingabe zur Schlachtung")},
+             QStringLiteral("Bitte ergänzen Sie die Eingabe zur Schlachtung")},
         }))
         return SizingResult{previous, error};
 

@@ -11,8 +11,8 @@
 namespace calc {
 
 // Choice index of a factor list -> factor; nullopt for "nothing chosen" or an unknown index.
-std::optional<double> dichtefaktor(int index); // fd
-std::optional<double> temperaturfaktor(int index); // ft
+std::optional<double> dichtefaktor(int index);           // fd
+std::optional<double> temperaturfaktor(int index);       // ft
 std::optional<double> reinigungsmittelfaktor(int index); // fr
 
 // The standard nominal sizes, ascending.
@@ -51,16 +51,16 @@ inline constexpr int AnwendungsfallBitteAuswaehlen = 11; // index of "... bitte 
 
 // The program-wide sizing values the data sheet reads after a calculation.
 struct SizingState {
-    int requiredNS = 0; // 0: no valid size
+    int requiredNS = 0;     // 0: no valid size
     int requiredVolume = 0; // sludge trap, litres
     double Qs = 0;
     double fd = 0;
     double ft = 0;
     double fr = 0;
-    double x = 0; // Qs * fd * ft * fr before rounding
-    double V = 0; // daily waste water, litres
+    double x = 0;  // Qs * fd * ft * fr before rounding
+    double V = 0;  // daily waste water, litres
     double Mp = 0; // daily production, kg
-    double M = 0; // meals per day
+    double M = 0;  // meals per day
     double literProEssen = 0;
     double t = 0; // operating hours per day
     double d = 0; // slaughter days per week
@@ -84,7 +84,7 @@ enum class SizingErrorCode {
 struct SizingError {
     SizingErrorCode code;
     QString message; // shown to the user as it stands
-    int zeile = 0; // AnzahlAusserhalb: the line 1..17 of the detailed page
+    int zeile = 0;   // AnzahlAusserhalb: the line 1..17 of the detailed page
 };
 
 // state: after a missing input the previous state unchanged; after NenngroesseZuGross the new
@@ -97,11 +97,11 @@ struct SizingResult {
 
 // Meat page. Empty text fields are nullopt; choices are item indexes, -1 when nothing is chosen.
 struct FleischInput {
-    std::optional<double> V; // VEdit
+    std::optional<double> V;  // VEdit
     std::optional<double> Mp; // MpEdit
     int betriebsgroesse = -1; // FRadioGroup
-    int t = 1; // tEdit
-    int d = 0; // ComboBox1, slaughter days
+    int t = 1;                // tEdit
+    int d = 0;                // ComboBox1, slaughter days
     int fd = -1;
     int ft = -1;
     int fr = -1;
@@ -113,7 +113,7 @@ struct KuechenInput {
     int anwendungsfall = AnwendungsfallBitteAuswaehlen;
     std::optional<double> V; // VkEdit
     std::optional<double> M; // mkedit
-    int t = 1; // tkedit
+    int t = 1;               // tkedit
     int fd = -1;
     int ft = -1;
     int fr = -1;
@@ -133,7 +133,7 @@ SizingResult berechneKueche(const KuechenInput &input, const SizingState &previo
 SizingResult berechneSummation(const SummationInput &input, const SizingState &previous);
 
 // Texts of the page's result labels.
-QString nsText(const SizingState &state); // "15"
+QString nsText(const SizingState &state);      // "15"
 QString volumenText(const SizingState &state); // "1500 Liter"
 
 // Comparison with the installed separator and sludge trap, and the main window's texts.

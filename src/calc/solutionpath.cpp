@@ -6,8 +6,7 @@ namespace calc {
 
 SolutionPath::SolutionPath(int keepCalculations)
     : m_keep(std::max(1, keepCalculations))
-{
-}
+{}
 
 void SolutionPath::clear()
 {

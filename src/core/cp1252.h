@@ -15,5 +15,4 @@ QString decode(const QByteArray &bytes);
 // conversion fail and is reported through `badChar`.
 std::optional<QByteArray> encode(const QString &text, QChar *badChar = nullptr);
 
-
 } // namespace core::cp1252

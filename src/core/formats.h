@@ -41,5 +41,4 @@ double toDouble(const QString &text);
 std::optional<int> tryToInt(const QString &text);
 std::optional<double> tryToDouble(const QString &text);
 
-
 } // namespace core

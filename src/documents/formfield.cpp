@@ -30,9 +30,10 @@ bool isResultContent(pugi::xml_node node)
 } // namespace
 
 FormField::FormField(pugi::xml_node begin, pugi::xml_node separate, pugi::xml_node end)
-    : m_begin(begin), m_separate(separate), m_end(end)
-{
-}
+    : m_begin(begin)
+    , m_separate(separate)
+    , m_end(end)
+{}
 
 std::vector<FormField> FormField::findAll(pugi::xml_node root)
 {
@@ -94,8 +95,8 @@ QString FormField::text() const
 void FormField::setText(const QString &text)
 {
     if (kind() != Kind::Text)
-        throw DocxError(DocxError::Kind::Field, QStringLiteral("Das Formularfeld \"%1\" ist kein Textfeld.").arg(name()),
-                        name());
+        throw DocxError(DocxError::Kind::Field,
+                        QStringLiteral("Das Formularfeld \"%1\" ist kein Textfeld.").arg(name()), name());
     pugi::xml_node endRun = m_end.parent();
     if (!m_separate) {
         pugi::xml_node run = wml::insertRun(endRun.parent(), endRun, {});
@@ -105,9 +106,10 @@ void FormField::setText(const QString &text)
     pugi::xml_node first = m_separate.parent().parent();
     pugi::xml_node last = endRun.parent();
     if (first != last && (!is(first, "w:p") || !is(last, "w:p") || first.parent() != last.parent()))
-        throw DocxError(DocxError::Kind::Field,
-                        QStringLiteral("Das Ergebnis des Formularfelds \"%1\" ist nicht lesbar aufgebaut.").arg(name()),
-                        name());
+        throw DocxError(
+            DocxError::Kind::Field,
+            QStringLiteral("Das Ergebnis des Formularfelds \"%1\" ist nicht lesbar aufgebaut.").arg(name()),
+            name());
 
     // The first result run's formatting outlives the runs, which all go.
     pugi::xml_document scratch;
@@ -115,7 +117,9 @@ void FormField::setText(const QString &text)
     bool seen = false;
     auto drop = [&](pugi::xml_node content) {
         if (!seen) {
-            pugi::xml_node run = is(content, "w:r") ? content : content.find_child([](pugi::xml_node n) { return is(n, "w:r"); });
+            pugi::xml_node run = is(content, "w:r")
+                                     ? content
+                                     : content.find_child([](pugi::xml_node n) { return is(n, "w:r"); });
             seen = bool(run);
             if (run.child("w:rPr"))
                 rPr = scratch.append_copy(run.child("w:rPr"));
@@ -165,7 +169,8 @@ void FormField::setChecked(bool checked)
     pugi::xml_node box = ffData().child("w:checkBox");
     if (!box)
         throw DocxError(DocxError::Kind::Field,
-                        QStringLiteral("Das Formularfeld \"%1\" ist kein Kontrollkästchen.").arg(name()), name());
+                        QStringLiteral("Das Formularfeld \"%1\" ist kein Kontrollkästchen.").arg(name()),
+                        name());
     pugi::xml_node state = box.child("w:checked");
     if (!state) {
         pugi::xml_node after = box.child("w:default") ? box.child("w:default")

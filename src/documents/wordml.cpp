@@ -27,7 +27,8 @@ std::vector<pugi::xml_node> elementsInOrder(pugi::xml_node root, const std::vect
         std::vector<pugi::xml_node> found;
         bool for_each(pugi::xml_node &node) override
         {
-            if (node.type() == pugi::node_element && std::find(names->begin(), names->end(), node.name()) != names->end())
+            if (node.type() == pugi::node_element &&
+                std::find(names->begin(), names->end(), node.name()) != names->end())
                 found.push_back(node);
             return true;
         }
@@ -39,9 +40,10 @@ std::vector<pugi::xml_node> elementsInOrder(pugi::xml_node root, const std::vect
 
 bool isBlockContainer(pugi::xml_node node)
 {
-    static const char *const containers[] = {"w:body", "w:tc", "w:txbxContent", "w:hdr", "w:ftr",
-                                             "w:footnote", "w:endnote", "w:sdtContent", "w:comment"};
-    return std::any_of(std::begin(containers), std::end(containers), [&](const char *c) { return is(node, c); });
+    static const char *const containers[] = {"w:body",     "w:tc",      "w:txbxContent", "w:hdr",    "w:ftr",
+                                             "w:footnote", "w:endnote", "w:sdtContent",  "w:comment"};
+    return std::any_of(std::begin(containers), std::end(containers),
+                       [&](const char *c) { return is(node, c); });
 }
 
 pugi::xml_node blockOf(pugi::xml_node node)

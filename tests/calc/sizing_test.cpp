@@ -29,23 +29,25 @@ struct RoundingCase {
     std::optional<int> ns;
 };
 
-class Rounding : public testing::TestWithParam<RoundingCase> { };
+class Rounding : public testing::TestWithParam<RoundingCase> {};
 
 TEST_P(Rounding, ComputedSize_GivesNextStandardSize)
 {
     EXPECT_EQ(nenngroesse(GetParam().x), GetParam().ns);
 }
 
-INSTANTIATE_TEST_SUITE_P(Nenngroesse, Rounding,
+INSTANTIATE_TEST_SUITE_P(
+    Nenngroesse, Rounding,
     testing::Values(RoundingCase{"Zero", 0.0, 2}, RoundingCase{"EndOfFirstRow", 1.99, 2},
-        RoundingCase{"BetweenFirstRows", 1.995, 2}, RoundingCase{"LowerBound2", 2.0, 4},
-        RoundingCase{"BetweenRowsBelow10", 9.999, 10}, RoundingCase{"LowerBound10", 10.0, 15},
-        RoundingCase{"LowerBound50", 50.0, 65}, RoundingCase{"EndOfRow65", 64.99, 65},
-        RoundingCase{"BetweenRows65And80", 64.995, 65}, RoundingCase{"LowerBound65", 65.0, 80},
-        RoundingCase{"LowerBound80", 80.0, 100}, RoundingCase{"EndOfLastRow", 99.99, 100},
-        RoundingCase{"AboveLastRowEnd", 99.995, 100}, RoundingCase{"LargestSize", 100.0, std::nullopt},
-        RoundingCase{"FarAbove", 250.0, std::nullopt},
-        RoundingCase{"NotANumber", std::numeric_limits<double>::quiet_NaN(), std::nullopt}),
+                    RoundingCase{"BetweenFirstRows", 1.995, 2}, RoundingCase{"LowerBound2", 2.0, 4},
+                    RoundingCase{"BetweenRowsBelow10", 9.999, 10}, RoundingCase{"LowerBound10", 10.0, 15},
+                    RoundingCase{"LowerBound50", 50.0, 65}, RoundingCase{"EndOfRow65", 64.99, 65},
+                    RoundingCase{"BetweenRows65And80", 64.995, 65}, RoundingCase{"LowerBound65", 65.0, 80},
+                    RoundingCase{"LowerBound80", 80.0, 100}, RoundingCase{"EndOfLastRow", 99.99, 100},
+                    RoundingCase{"AboveLastRowEnd", 99.995, 100},
+                    RoundingCase{"LargestSize", 100.0, std::nullopt},
+                    RoundingCase{"FarAbove", 250.0, std::nullopt},
+                    RoundingCase{"NotANumber", std::numeric_limits<double>::quiet_NaN(), std::nullopt}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(Simultaneity, FactorsPerCount_DishwashersHaveTheirOwn)
@@ -105,7 +107,7 @@ struct MeatCase {
     int volume;
 };
 
-class MeatPage : public testing::TestWithParam<MeatCase> { };
+class MeatPage : public testing::TestWithParam<MeatCase> {};
 
 TEST_P(MeatPage, Calculate_GivesFlowSizeAndVolume)
 {
@@ -127,17 +129,19 @@ FleischInput withFactors(FleischInput in, int fd, int ft, int fr)
     return in;
 }
 
-INSTANTIATE_TEST_SUITE_P(Fleisch, MeatPage,
+INSTANTIATE_TEST_SUITE_P(
+    Fleisch, MeatPage,
     testing::Values(MeatCase{"NothingWithSlaughter", meat(0, 0, 0, 1, 0, 0), 0, 0, 2, 400},
-        MeatCase{"NothingWithoutSlaughter", meat(0, 0, 0, 1, 0, 1), 0, 0, 2, 200},
-        MeatCase{"SlaughterUnanswered_CountsAsNo", meat(0, 0, 0, 1, 0, -1), 0, 0, 2, 200},
-        // (1000 / 5) * 20 * 30 / 3600
-        MeatCase{"NoSlaughterDays_DividesByFive", meat(1000, 0, 0, 1, 0, 1), 1000, 33.333333333, 40, 4000},
-        // (1000 / 2) * 15 * 35 / 3600
-        MeatCase{"MediumTwoDays", meat(1000, 0, 1, 1, 2, 1), 1000, 72.916666667, 80, 8000},
-        // V = 0 takes Mp: (360 / 3) * 10 * 40 / (2 * 3600), then x 1.5 * 1.3 * 1.5 = 19.5
-        MeatCase{"NoWasteWater_TakesProduction", withFactors(meat(0, 360, 2, 2, 3, 0), 1, 1, 2), 360,
-            6.666666667, 20, 4000}),
+                    MeatCase{"NothingWithoutSlaughter", meat(0, 0, 0, 1, 0, 1), 0, 0, 2, 200},
+                    MeatCase{"SlaughterUnanswered_CountsAsNo", meat(0, 0, 0, 1, 0, -1), 0, 0, 2, 200},
+                    // (1000 / 5) * 20 * 30 / 3600
+                    MeatCase{"NoSlaughterDays_DividesByFive", meat(1000, 0, 0, 1, 0, 1), 1000, 33.333333333,
+                             40, 4000},
+                    // (1000 / 2) * 15 * 35 / 3600
+                    MeatCase{"MediumTwoDays", meat(1000, 0, 1, 1, 2, 1), 1000, 72.916666667, 80, 8000},
+                    // V = 0 takes Mp: (360 / 3) * 10 * 40 / (2 * 3600), then x 1.5 * 1.3 * 1.5 = 19.5
+                    MeatCase{"NoWasteWater_TakesProduction", withFactors(meat(0, 360, 2, 2, 3, 0), 1, 1, 2),
+                             360, 6.666666667, 20, 4000}),
     [](const auto &info) { return std::string(info.param.name); });
 
 struct ValidationCase {
@@ -147,7 +151,7 @@ struct ValidationCase {
     const char *message;
 };
 
-class MeatValidation : public testing::TestWithParam<ValidationCase> { };
+class MeatValidation : public testing::TestWithParam<ValidationCase> {};
 
 TEST_P(MeatValidation, MissingInput_FirstCheckReports_StateUnchanged)
 {
@@ -165,28 +169,30 @@ FleischInput meatWithout(void (*clear)(FleischInput &))
     return in;
 }
 
-INSTANTIATE_TEST_SUITE_P(Fleisch, MeatValidation,
-    testing::Values(ValidationCase{"AllMissing_ProductionFirst", FleischInput{},
-                        SizingErrorCode::SchmutzwasserMpFehlt, "Schmutzwasser Eingabe erforderlich !"},
+INSTANTIATE_TEST_SUITE_P(
+    Fleisch, MeatValidation,
+    testing::Values(
+        ValidationCase{"AllMissing_ProductionFirst", FleischInput{}, SizingErrorCode::SchmutzwasserMpFehlt,
+                       "Schmutzwasser Eingabe erforderlich !"},
         ValidationCase{"WasteWater", meatWithout([](FleischInput &i) { i.V.reset(); }),
-            SizingErrorCode::SchmutzwasserVFehlt, "Schmutzwasser Eingabe vergessen !"},
+                       SizingErrorCode::SchmutzwasserVFehlt, "Schmutzwasser Eingabe vergessen !"},
         ValidationCase{"Size", meatWithout([](FleischInput &i) {
                            i.betriebsgroesse = -1;
                            i.fd = -1;
                        }),
-            SizingErrorCode::BetriebsgroesseFehlt, "Betriebsgröße Eingabe erforderlich"},
+                       SizingErrorCode::BetriebsgroesseFehlt, "Betriebsgröße Eingabe erforderlich"},
         ValidationCase{"Density", meatWithout([](FleischInput &i) {
                            i.fd = -1;
                            i.fr = -1;
                        }),
-            SizingErrorCode::DichtefaktorFehlt, "Dichtefaktor Eingabe erforderlich"},
+                       SizingErrorCode::DichtefaktorFehlt, "Dichtefaktor Eingabe erforderlich"},
         ValidationCase{"Temperature", meatWithout([](FleischInput &i) {
                            i.ft = -1;
                            i.fr = -1;
                        }),
-            SizingErrorCode::TemperaturFehlt, "Temperatur Eingabe erforderich!"},
+                       SizingErrorCode::TemperaturFehlt, "Temperatur Eingabe erforderich!"},
         ValidationCase{"CleaningAgent", meatWithout([](FleischInput &i) { i.fr = -1; }),
-            SizingErrorCode::ReinigungsmittelFehlt, "Reiigungsmittel Eingabe erforderlich!"}),
+                       SizingErrorCode::ReinigungsmittelFehlt, "Reiigungsmittel Eingabe erforderlich!"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(MeatPage, SizeBeyondLargestRow_ReportsAndLeavesNoSize)
@@ -198,8 +204,8 @@ TEST(MeatPage, SizeBeyondLargestRow_ReportsAndLeavesNoSize)
     ASSERT_FALSE(r.ok());
     EXPECT_EQ(r.error->code, SizingErrorCode::NenngroesseZuGross);
     EXPECT_EQ(r.error->message,
-        QStringLiteral("Die berechnete Nenngröße ist größer als die größte lieferbare "
-                       "Nenngröße. Bitte prüfen Sie die Eingaben."));
+              QStringLiteral("Die berechnete Nenngröße ist größer als die größte lieferbare "
+                             "Nenngröße. Bitte prüfen Sie die Eingaben."));
     EXPECT_EQ(r.state.requiredNS, 0);
     EXPECT_EQ(r.state.requiredVolume, 0);
     EXPECT_NEAR(r.state.x, 3333.333, 1e-3);
@@ -227,7 +233,7 @@ struct KitchenCase {
     int volume;
 };
 
-class KitchenPage : public testing::TestWithParam<KitchenCase> { };
+class KitchenPage : public testing::TestWithParam<KitchenCase> {};
 
 TEST_P(KitchenPage, Calculate_GivesFlowSizeAndVolume)
 {
@@ -247,7 +253,8 @@ KuechenInput densityHeavy(KuechenInput in)
     return in;
 }
 
-INSTANTIATE_TEST_SUITE_P(Kueche, KitchenPage,
+INSTANTIATE_TEST_SUITE_P(
+    Kueche, KitchenPage,
     testing::Values(
         // 100 meals x 100 l, 10 h: 10000 * 5 / 36000
         KitchenCase{"HotelHundredMeals", kitchen(5, 0.0, 100.0, 10), 10000, 1.388888889, 2, 200},
@@ -266,7 +273,7 @@ struct KitchenValidationCase {
     const char *message;
 };
 
-class KitchenValidation : public testing::TestWithParam<KitchenValidationCase> { };
+class KitchenValidation : public testing::TestWithParam<KitchenValidationCase> {};
 
 TEST_P(KitchenValidation, MissingInput_FirstCheckReports_StateUnchanged)
 {
@@ -284,29 +291,33 @@ KuechenInput kitchenWithout(void (*clear)(KuechenInput &))
     return in;
 }
 
-INSTANTIATE_TEST_SUITE_P(Kueche, KitchenValidation,
+INSTANTIATE_TEST_SUITE_P(
+    Kueche, KitchenValidation,
     testing::Values(
         KitchenValidationCase{"Meals", kitchenWithout([](KuechenInput &i) {
                                   i.M.reset();
                                   i.fd = -1;
                               }),
-            SizingErrorCode::SchmutzwassermengeFehlt, "Bei Schmutzwassermenge eine Eingabe vergessen !"},
+                              SizingErrorCode::SchmutzwassermengeFehlt,
+                              "Bei Schmutzwassermenge eine Eingabe vergessen !"},
         KitchenValidationCase{"WasteWater", kitchenWithout([](KuechenInput &i) { i.V.reset(); }),
-            SizingErrorCode::SchmutzwassermengeFehlt, "Bei Schmutzwassermenge eine Eingabe vergessen !"},
+                              SizingErrorCode::SchmutzwassermengeFehlt,
+                              "Bei Schmutzwassermenge eine Eingabe vergessen !"},
         KitchenValidationCase{"KindNotChosen", kitchenWithout([](KuechenInput &i) { i.anwendungsfall = 11; }),
-            SizingErrorCode::AnwendungsfallFehlt, "Anwendungsfall!"},
+                              SizingErrorCode::AnwendungsfallFehlt, "Anwendungsfall!"},
         KitchenValidationCase{"MeatTradeHasNoKitchenValues",
-            kitchenWithout([](KuechenInput &i) { i.anwendungsfall = 2; }),
-            SizingErrorCode::AnwendungsfallFehlt, "Anwendungsfall!"},
+                              kitchenWithout([](KuechenInput &i) { i.anwendungsfall = 2; }),
+                              SizingErrorCode::AnwendungsfallFehlt, "Anwendungsfall!"},
         KitchenValidationCase{"Density", kitchenWithout([](KuechenInput &i) {
                                   i.fd = -1;
                                   i.ft = -1;
                               }),
-            SizingErrorCode::DichtefaktorFehlt, "Dichtefaktor Eingabe erforderlich"},
+                              SizingErrorCode::DichtefaktorFehlt, "Dichtefaktor Eingabe erforderlich"},
         KitchenValidationCase{"Temperature", kitchenWithout([](KuechenInput &i) { i.ft = -1; }),
-            SizingErrorCode::TemperaturFehlt, "Temperatur Eingabe erforderlich!"},
+                              SizingErrorCode::TemperaturFehlt, "Temperatur Eingabe erforderlich!"},
         KitchenValidationCase{"CleaningAgent", kitchenWithout([](KuechenInput &i) { i.fr = -1; }),
-            SizingErrorCode::ReinigungsmittelFehlt, "Reinigungsmittelanwendung Eingabe erforderlich"}),
+                              SizingErrorCode::ReinigungsmittelFehlt,
+                              "Reinigungsmittelanwendung Eingabe erforderlich"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // ---- detailed page ----
@@ -355,7 +366,7 @@ struct DetailedValidationCase {
     int zeile;
 };
 
-class DetailedValidation : public testing::TestWithParam<DetailedValidationCase> { };
+class DetailedValidation : public testing::TestWithParam<DetailedValidationCase> {};
 
 TEST_P(DetailedValidation, InvalidInput_FirstCheckReports_StateUnchanged)
 {
@@ -374,33 +385,40 @@ SummationInput detailedWithout(void (*clear)(SummationInput &))
     return in;
 }
 
-INSTANTIATE_TEST_SUITE_P(Summation, DetailedValidation,
-    testing::Values(DetailedValidationCase{"CountAboveHundred", detailedWithout([](SummationInput &i) {
-                                               i.anzahl[11] = 101;
-                                               i.fd = -1;
-                                           }),
-                        SizingErrorCode::AnzahlAusserhalb,
-                        "Die Anzahl für „Hochdruck-/Dampfstrahlreinigungsgerät“ muss zwischen 0 und 100 "
-                        "liegen.",
-                        12},
-        DetailedValidationCase{"NegativeCount", detailedWithout([](SummationInput &i) { i.anzahl[0] = -1; }),
+INSTANTIATE_TEST_SUITE_P(
+    Summation, DetailedValidation,
+    testing::Values(
+        DetailedValidationCase{
+            "CountAboveHundred", detailedWithout([](SummationInput &i) {
+                i.anzahl[11] = 101;
+                i.fd = -1;
+            }),
             SizingErrorCode::AnzahlAusserhalb,
-            "Die Anzahl für „Kochkessel Auslauf 25 mm“ muss zwischen 0 und 100 liegen.", 1},
+            "Die Anzahl für „Hochdruck-/Dampfstrahlreinigungsgerät“ muss zwischen 0 und 100 "
+            "liegen.",
+            12},
+        DetailedValidationCase{"NegativeCount", detailedWithout([](SummationInput &i) { i.anzahl[0] = -1; }),
+                               SizingErrorCode::AnzahlAusserhalb,
+                               "Die Anzahl für „Kochkessel Auslauf 25 mm“ muss zwischen 0 und 100 liegen.",
+                               1},
         DetailedValidationCase{"Density", detailedWithout([](SummationInput &i) {
                                    i.fd = -1;
                                    i.schlachtung = -1;
                                }),
-            SizingErrorCode::DichtefaktorFehlt, "Bitte ergänzen Sie die Eingabe für den Dichtefaktor", 0},
+                               SizingErrorCode::DichtefaktorFehlt,
+                               "Bitte ergänzen Sie die Eingabe für den Dichtefaktor", 0},
         DetailedValidationCase{"Temperature", detailedWithout([](SummationInput &i) {
                                    i.ft = -1;
                                    i.fr = -1;
                                }),
-            SizingErrorCode::TemperaturFehlt, "Bitte ergänzen Sie die Eingabe für die Zulauftemperatur", 0},
+                               SizingErrorCode::TemperaturFehlt,
+                               "Bitte ergänzen Sie die Eingabe für die Zulauftemperatur", 0},
         DetailedValidationCase{"CleaningAgent", detailedWithout([](SummationInput &i) { i.fr = -1; }),
-            SizingErrorCode::ReinigungsmittelFehlt,
-            "Bitte ergänzen Sie die Eingabe für den Erschwernissfaktor", 0},
+                               SizingErrorCode::ReinigungsmittelFehlt,
+                               "Bitte ergänzen Sie die Eingabe für den Erschwernissfaktor", 0},
         DetailedValidationCase{"Slaughter", detailedWithout([](SummationInput &i) { i.schlachtung = -1; }),
-            SizingErrorCode::SchlachtungFehlt, "Bitte ergänzen Sie die Eingabe zur Schlachtung", 0}),
+                               SizingErrorCode::SchlachtungFehlt,
+                               "Bitte ergänzen Sie die Eingabe zur Schlachtung", 0}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(SizingState, EachPageKeepsTheOtherPagesValues)
@@ -426,7 +444,7 @@ struct VerdictCase {
     bool volumeOk;
 };
 
-class Verdict : public testing::TestWithParam<VerdictCase> { };
+class Verdict : public testing::TestWithParam<VerdictCase> {};
 
 TEST_P(Verdict, RequiredAgainstInstalled)
 {
@@ -436,17 +454,16 @@ TEST_P(Verdict, RequiredAgainstInstalled)
     const SizingVerdict v = bewerteBemessung(s, GetParam().installedNS, GetParam().installedVolume);
     EXPECT_EQ(v.nsAusreichend, GetParam().nsOk);
     EXPECT_EQ(v.schlammfangAusreichend, GetParam().volumeOk);
-    EXPECT_EQ(v.label18,
-        GetParam().nsOk ? QStringLiteral("Abscheideranlagen NS ist ausreichend")
-                        : QStringLiteral("Abscheideranlagen NS nicht ausreichend"));
+    EXPECT_EQ(v.label18, GetParam().nsOk ? QStringLiteral("Abscheideranlagen NS ist ausreichend")
+                                         : QStringLiteral("Abscheideranlagen NS nicht ausreichend"));
     EXPECT_EQ(v.label19, QStringLiteral("Errechnete Nenngröße: NS 15"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Bewertung, Verdict,
-    testing::Values(VerdictCase{"EqualIsEnough", 15, 1500, true, true},
-        VerdictCase{"NothingConfirmed", 0, 0, false, false},
-        VerdictCase{"LargerSeparatorSmallerTrap", 20, 1499, true, false}),
-    [](const auto &info) { return std::string(info.param.name); });
+                         testing::Values(VerdictCase{"EqualIsEnough", 15, 1500, true, true},
+                                         VerdictCase{"NothingConfirmed", 0, 0, false, false},
+                                         VerdictCase{"LargerSeparatorSmallerTrap", 20, 1499, true, false}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace calc

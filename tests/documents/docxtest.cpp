@@ -23,7 +23,8 @@ documents::Document reopen(documents::Document &document)
     return documents::Document::fromBytes(document.toBytes(), document.templatePath());
 }
 
-QByteArray edit(const QByteArray &zip, const std::string &name, const std::function<void(std::string &)> &change)
+QByteArray edit(const QByteArray &zip, const std::string &name,
+                const std::function<void(std::string &)> &change)
 {
     auto package = documents::DocxPackage::fromBytes(zip, QStringLiteral("fixture"));
     std::string text = package.bytes(name);

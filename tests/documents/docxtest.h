@@ -15,7 +15,8 @@ QByteArray build(const QString &source);
 documents::Document open(const QString &source);
 documents::Document reopen(documents::Document &document);
 // Rewrites one part of a package, to make fixtures as other producers write them.
-QByteArray edit(const QByteArray &zip, const std::string &part, const std::function<void(std::string &)> &change);
+QByteArray edit(const QByteArray &zip, const std::string &part,
+                const std::function<void(std::string &)> &change);
 std::string part(const QByteArray &zip, const std::string &name);
 // Every XML part parses and every validity rule holds; returns the problems.
 QString problems(const QByteArray &zip);

@@ -46,7 +46,8 @@ TEST(TextField, SetText_KeepsTheFormattingOfTheFirstResultRun)
     Document document = open(QStringLiteral("p **[[F=fe|tt]]**"));
     document.setText(QStringLiteral("F"), QStringLiteral("neu"));
     const std::string xml = part(document.toBytes(), "word/document.xml");
-    EXPECT_NE(xml.find(R"(<w:r><w:rPr><w:b/></w:rPr><w:t xml:space="preserve">neu</w:t></w:r>)"), std::string::npos)
+    EXPECT_NE(xml.find(R"(<w:r><w:rPr><w:b/></w:rPr><w:t xml:space="preserve">neu</w:t></w:r>)"),
+              std::string::npos)
         << xml;
     EXPECT_EQ(xml.find(">fe<"), std::string::npos);
 }
@@ -54,9 +55,10 @@ TEST(TextField, SetText_KeepsTheFormattingOfTheFirstResultRun)
 TEST(TextField, SetText_ResultSpanningParagraphs_JoinsThemAndKeepsWhatFollows)
 {
     // GIVEN a field whose old result runs over two paragraphs
-    const QByteArray zip = edit(build(QStringLiteral("p A [[F=eins]] Ende")), "word/document.xml", [](std::string &xml) {
-        replaceAll(xml, "eins</w:t></w:r>", "eins</w:t></w:r></w:p><w:p><w:r><w:t>zwei</w:t></w:r>");
-    });
+    const QByteArray zip =
+        edit(build(QStringLiteral("p A [[F=eins]] Ende")), "word/document.xml", [](std::string &xml) {
+            replaceAll(xml, "eins</w:t></w:r>", "eins</w:t></w:r></w:p><w:p><w:r><w:t>zwei</w:t></w:r>");
+        });
     Document document = Document::fromBytes(zip, QStringLiteral("zwei Absätze"));
     ASSERT_EQ(document.text(QStringLiteral("F")), QStringLiteral("eins\nzwei"));
     document.setText(QStringLiteral("F"), QStringLiteral("neu"));
@@ -71,7 +73,8 @@ TEST(TextField, SetText_ResultSpanningParagraphs_JoinsThemAndKeepsWhatFollows)
 TEST(TextField, SameNameTwice_SetsBoth)
 {
     Document document = open(QStringLiteral("p [[F]]\nheader [[G]]"));
-    auto zip = edit(document.toBytes(), "word/header1.xml", [](std::string &xml) { replaceAll(xml, "\"G\"", "\"F\""); });
+    auto zip = edit(document.toBytes(), "word/header1.xml",
+                    [](std::string &xml) { replaceAll(xml, "\"G\"", "\"F\""); });
     Document twice = Document::fromBytes(zip, {});
     twice.setText(QStringLiteral("F"), QStringLiteral("beide"));
     const QByteArray saved = twice.toBytes();
@@ -81,10 +84,12 @@ TEST(TextField, SameNameTwice_SetsBoth)
 
 TEST(TextField, ExtraBookmarksAroundTheField_DoNotHideIt)
 {
-    const QByteArray zip = edit(build(QStringLiteral("p [[Name]]")), "word/document.xml", [](std::string &xml) {
-        replaceAll(xml, "<w:bookmarkStart", R"(<w:bookmarkStart w:id="90" w:name="Name_Copy_1" /><w:bookmarkStart)");
-        replaceAll(xml, "</w:p>", R"(<w:bookmarkEnd w:id="90" /></w:p>)");
-    });
+    const QByteArray zip =
+        edit(build(QStringLiteral("p [[Name]]")), "word/document.xml", [](std::string &xml) {
+            replaceAll(xml, "<w:bookmarkStart",
+                       R"(<w:bookmarkStart w:id="90" w:name="Name_Copy_1" /><w:bookmarkStart)");
+            replaceAll(xml, "</w:p>", R"(<w:bookmarkEnd w:id="90" /></w:p>)");
+        });
     Document document = Document::fromBytes(zip, {});
     document.setText(QStringLiteral("Name"), QStringLiteral("gefunden"));
     EXPECT_EQ(reopen(document).text(QStringLiteral("Name")), QStringLiteral("gefunden"));
@@ -104,11 +109,11 @@ TEST(CheckBox, SetCheckBox_TicksAndClears)
 TEST(CheckBox, SavedByLibreOfficeWithoutName_IsFoundByItsBookmark)
 {
     // GIVEN check boxes whose w:name is empty, as LibreOffice writes them, inside bookmarks of their names
-    const QByteArray zip = edit(build(QStringLiteral("p [[ :Haken1]] [[ :Haken2]]")), "word/document.xml",
-                                [](std::string &xml) {
-                                    replaceAll(xml, R"(<w:name w:val="Haken1"/>)", R"(<w:name w:val="" />)");
-                                    replaceAll(xml, R"(<w:name w:val="Haken2"/>)", R"(<w:name w:val="" />)");
-                                });
+    const QByteArray zip =
+        edit(build(QStringLiteral("p [[ :Haken1]] [[ :Haken2]]")), "word/document.xml", [](std::string &xml) {
+            replaceAll(xml, R"(<w:name w:val="Haken1"/>)", R"(<w:name w:val="" />)");
+            replaceAll(xml, R"(<w:name w:val="Haken2"/>)", R"(<w:name w:val="" />)");
+        });
     Document document = Document::fromBytes(zip, {});
     // WHEN the second is ticked by name
     document.setCheckBox(QStringLiteral("Haken2"), true);
@@ -133,8 +138,9 @@ TEST(FormFieldErrors, WrongKindOrMissingName_ThrowsNamingTemplateAndField)
               QStringLiteral("Die Vorlage \"probe.docx\" enthält kein Formularfeld \"Fehlt\"."));
     EXPECT_TRUE(messageOf([&] { document.setCheckBox(QStringLiteral("Text"), true); }).contains(u"\"Text\""));
     EXPECT_TRUE(messageOf([&] { document.setText(QStringLiteral("Box"), {}); }).contains(u"\"Box\""));
-    EXPECT_TRUE(messageOf([&] { document.insertPicture(QStringLiteral("Bild1"), QStringLiteral("x.png")); })
-                    .contains(u"Textmarke \"Bild1\""));
+    EXPECT_TRUE(messageOf([&] {
+                    document.insertPicture(QStringLiteral("Bild1"), QStringLiteral("x.png"));
+                }).contains(u"Textmarke \"Bild1\""));
 }
 
 TEST(Package, NotADocx_IsATemplateErrorNamingTheFile)

@@ -34,7 +34,8 @@ protected:
 
 TEST_F(WordSessionTest, Finish_WritesAFreshFileEachTimeAndOpensIt)
 {
-    for (const char *expected : {"Pruefbericht_2026-12-12_1405.docx", "Pruefbericht_2026-12-12_1405_2.docx"}) {
+    for (const char *expected :
+         {"Pruefbericht_2026-12-12_1405.docx", "Pruefbericht_2026-12-12_1405_2.docx"}) {
         WordSession session(ui, output, clock);
         session.start(QStringLiteral("MS Word Dokument vorbereiten"), QStringLiteral("Daten..."), 200);
         ASSERT_TRUE(session.newDocument(templatePath));
