@@ -128,6 +128,7 @@ QStringList App::programWideValues() const
         << QStringLiteral("OpenFromCommandLine=") + flag(c.OpenFromCommandLine)
         << QStringLiteral("CloseWithoutAsking=") + flag(c.CloseWithoutAsking)
         << QStringLiteral("CheckUpdatesOnStart=") + flag(c.CheckUpdatesOnStart)
+        << QStringLiteral("AlsoSavePdf=") + flag(c.AlsoSavePdf)
         << QStringLiteral("CommandLineFile=") + c.CommandLineFile;
     const TForm1 &main = *m_form1;
     out << QStringLiteral("NenngroesseNS=%1").arg(main.NenngroesseNS)

@@ -8,6 +8,7 @@
 #include "calc/solutionpath.h"
 #include "core/platform.h"
 #include "core/ui.h"
+#include "documents/pdfconversion.h"
 #include "project/projectstate.h"
 
 #include <QStringList>
@@ -98,6 +99,9 @@ public:
     project::ProjectState &projectState() { return m_projectState; }
     const project::ProjectState &projectState() const { return m_projectState; }
 
+    // What the document commands convert to PDF with; tests put a fake here.
+    documents::PdfConverter &pdfConverter() { return m_pdfConverter; }
+
     // All windows in creation order, and one by class name (nullptr if unknown).
     const std::vector<core::Form *> &forms() const { return m_forms; }
     core::Form *form(const QString &className) const;
@@ -155,6 +159,7 @@ private:
     PhotoSlots m_photos;
     DocumentReferences m_documents;
     project::ProjectState m_projectState;
+    documents::PdfConverter m_pdfConverter = documents::libreOfficeConverter();
     std::vector<core::Form *> m_forms;
 
     std::unique_ptr<TForm1> m_form1;

@@ -31,6 +31,8 @@ struct AppContext {
     bool OpenFromCommandLine = false;
     bool CloseWithoutAsking = false;
     bool CheckUpdatesOnStart = true;
+    // "zusätzlich als PDF speichern" of the document commands (per-user settings).
+    bool AlsoSavePdf = false;
     // Whether PDF documents can be shown (IsAcrobatInstalled).
     bool PdfViewerInstalled = core::platform::pdfViewAvailable();
     // The project named by the first command-line argument, for the loader.

@@ -141,6 +141,8 @@ QString exportProject(const ExportRequest &r, const Kind &kind, const QString &p
     app.form1().FormResize(1366);
     app.form1().shown();
     AppContext &ctx = app.ctx();
+    // The batch run converts by its own target's name, not by the user's menu setting.
+    ctx.AlsoSavePdf = false;
     ctx.OpenFromCommandLine = true;
     ctx.CommandLineFile = file.absoluteFilePath();
     project::Laden1Click(app);

@@ -2,6 +2,7 @@
 
 #include "app/anlagengepr.h"
 #include "app/app.h"
+#include "app/settings.h"
 #include "areas/abscheideranlageform.h"
 #include "areas/bilderform.h"
 #include "areas/dichtheitform.h"
@@ -18,10 +19,12 @@
 #include "calc/forms/bautechnikfa.h"
 #include "calc/forms/bautechniksf.h"
 #include "calc/forms/bemessungform.h"
+#include "core/inifile.h"
 #include "core/platform.h"
 #include "documents/builders/anlagen.h"
 #include "documents/builders/bemessungsblatt.h"
 #include "documents/builders/betriebstagebuch.h"
+#include "documents/builders/documentcommand.h"
 #include "documents/builders/fotodokumentation.h"
 #include "documents/forms/berichtsvorlageform.h"
 #include "documents/forms/drucken.h"
@@ -187,18 +190,19 @@ void TForm1::connectHandlers()
     Neu1.onClick = [this] { project::Speichern1Click(app(), true); };
     Speichern1.onClick = [this] { project::Speichern1Click(app(), false); };
     BilderBlatterstellen1.onClick = [this] { BilderBlatterstellen1Click(); };
+    ZusaetzlichPDF1.onClick = [this] { setAlsoSavePdf(ZusaetzlichPDF1.checked()); };
 }
 
 void TForm1::Druckereinrichten1Click()
 {
-    documents::WordSession session(ui(), builders::outputFolder());
-    builders::Bemessungsenden(app(), session);
+    builders::runDocumentCommand(app(),
+                                 [this](documents::WordSession &s) { builders::Bemessungsenden(app(), s); });
 }
 
 void TForm1::Betriebstagebucherzeugen1Click()
 {
-    documents::WordSession session(ui(), builders::outputFolder());
-    builders::Betriebstagebuch(app(), session);
+    builders::runDocumentCommand(app(),
+                                 [this](documents::WordSession &s) { builders::Betriebstagebuch(app(), s); });
 }
 
 void TForm1::MSWordExport1Click()
@@ -225,8 +229,30 @@ void TForm1::PDFExport2Click()
 
 void TForm1::BilderBlatterstellen1Click()
 {
-    documents::WordSession session(ui(), builders::outputFolder());
-    builders::Fotodokumentation(app(), session);
+    builders::runDocumentCommand(
+        app(), [this](documents::WordSession &s) { builders::Fotodokumentation(app(), s); });
+}
+
+void TForm1::setAlsoSavePdf(bool on)
+{
+    AppContext &ctx = app().ctx();
+    if (on == ctx.AlsoSavePdf)
+        return;
+    ctx.AlsoSavePdf = on;
+    showAlsoSavePdf();
+    core::IniFile user(ctx.SettingsFolder + settings::UserFileName);
+    const core::WriteResult written =
+        user.write(QStringLiteral("Einstellungen"), QStringLiteral("ZusaetzlichPDF"),
+                   on ? QStringLiteral("1") : QStringLiteral("0"));
+    if (!written.ok)
+        ui().message(written.error, {}, core::MessageKind::Warning);
+}
+
+void TForm1::showAlsoSavePdf()
+{
+    const bool on = app().ctx().AlsoSavePdf;
+    ZusaetzlichPDF1.setChecked(on);
+    app().drucken().PdfCheckBox.setChecked(on);
 }
 
 void TForm1::Drucken1Click()

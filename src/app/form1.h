@@ -214,6 +214,9 @@ public:
     core::MenuItem Betriebstagebucherzeugen1{this, QStringLiteral("Betriebstagebucherzeugen1"),
                                              QStringLiteral("Betriebstagebuch erzeugen"), &BerichteErzeugen,
                                              true};
+    core::CheckMenuItem ZusaetzlichPDF1{this, QStringLiteral("ZusaetzlichPDF1"),
+                                        QStringLiteral("zusätzlich als PDF speichern"), &BerichteErzeugen,
+                                        true};
     core::MenuItem DPProtokolle{this, QStringLiteral("DPProtokolle"), QStringLiteral("DP-Protokolle")};
     core::MenuItem Kompaktanlage3{this, QStringLiteral("Kompaktanlage3"), QStringLiteral("Kompaktanlage"),
                                   &DPProtokolle};
@@ -306,6 +309,12 @@ public:
     void MSWordExport2Click();
     void PDFExport2Click();
     void BilderBlatterstellen1Click();
+
+    // "zusätzlich als PDF speichern", one setting shown by this menu and the report dialog;
+    // a change is written to the per-user settings at once.
+    void setAlsoSavePdf(bool on);
+    // Both places show the setting as it stands.
+    void showAlsoSavePdf();
 
     // Status line of the quick overview: red for deficiencies, normal text colour otherwise.
     static void setStatus(core::Label &label, const QString &text, bool deficient);

@@ -185,6 +185,9 @@ void TForm1::FormShow()
         prefs.FileListBox1.setIndex(look);
         prefs.FileListBox1Click();
     }
+    ctx.AlsoSavePdf =
+        user.intValue(QStringLiteral("Einstellungen"), QStringLiteral("ZusaetzlichPDF"), 0) != 0;
+    a.form1().showAlsoSavePdf();
     const char *deadlineDefaults[] = {"1 Monat", "3 Monate", "6 Monate", "max. 5 Jahre"};
     for (int i = 0; i < 4; ++i)
         ctx.DeadlineText[i] =

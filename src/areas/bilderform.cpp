@@ -4,9 +4,8 @@
 #include "app/form1.h"
 #include "areas/groesserform.h"
 #include "areas/photos.h"
-#include "documents/builders/bemessungsblatt.h"
+#include "documents/builders/documentcommand.h"
 #include "documents/builders/fotodokumentation.h"
-#include "documents/wordsession.h"
 
 #include <QFileInfo>
 
@@ -147,8 +146,8 @@ void TBilderForm::Button2Click()
 
 void TBilderForm::sButton1Click()
 {
-    documents::WordSession session(ui(), builders::outputFolder());
-    builders::Fotodokumentation(app(), session);
+    builders::runDocumentCommand(
+        app(), [this](documents::WordSession &s) { builders::Fotodokumentation(app(), s); });
 }
 
 bool TBilderForm::loadPhoto(int n, const QString &path)

@@ -418,6 +418,23 @@ MenuItem::MenuItem(Form *owner, QString name, QString caption, MenuItem *parent,
     , m_separatorBefore(separatorBefore)
 {}
 
+void CheckMenuItem::setChecked(bool on)
+{
+    if (on != m_checked) {
+        m_checked = on;
+        changed();
+    }
+}
+
+bool CheckMenuItem::userCheck(bool on)
+{
+    if (!enabled() || !visible())
+        return false;
+    setChecked(on);
+    userAction(onClick);
+    return true;
+}
+
 Panel::Panel(Form *owner, QString name, QString caption)
     : Control(owner, std::move(name), ControlKind::Panel, Colors::BtnFace)
     , m_caption(std::move(caption))

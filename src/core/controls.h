@@ -314,6 +314,20 @@ private:
     bool m_separatorBefore;
 };
 
+// A menu entry with a tick mark: the user's click toggles it, then runs onClick;
+// setChecked runs nothing, so a setting shown in two places can mirror itself here.
+class CheckMenuItem : public MenuItem {
+public:
+    using MenuItem::MenuItem;
+    bool checked() const override { return m_checked; }
+    void setChecked(bool on);
+    bool userCheck(bool on) override;
+    bool userClick() override { return userCheck(!m_checked); }
+
+private:
+    bool m_checked = false;
+};
+
 class Panel : public Control {
 public:
     Panel(Form *owner, QString name, QString caption = {});

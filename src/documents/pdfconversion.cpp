@@ -19,6 +19,11 @@ QString libreOfficeProgram()
     return {};
 }
 
+PdfConverter libreOfficeConverter()
+{
+    return [](const QString &docxPath, QString *error) { return convertToPdf(docxPath, error); };
+}
+
 QString convertToPdf(const QString &docxPath, QString *error, int timeoutSeconds)
 {
     const QFileInfo docx(docxPath);

@@ -143,16 +143,43 @@ QString WordSession::finish(const QString &kind)
     }
     const QString templatePath = m_document->templatePath();
     m_document.reset();
+    // Converted while the wait cursor still shows: LibreOffice takes seconds.
+    QString pdfError;
+    const QString pdf = m_pdfConverter ? convertChecked(path, &pdfError) : QString();
     end();
-    if (!m_ui.openWithDefaultApplication(path))
+    if (m_pdfConverter && pdf.isEmpty())
+        m_ui.message(
+            QStringLiteral("Das PDF wurde nicht erzeugt.\n\n%1\n\nGeöffnet wird das Word-Dokument:\n%2")
+                .arg(pdfError, QDir::toNativeSeparators(path)),
+            {}, core::MessageKind::Warning);
+    const QString shown = pdf.isEmpty() ? path : pdf;
+    if (!m_ui.openWithDefaultApplication(shown))
         m_ui.message(
             QStringLiteral("Das Dokument wurde gespeichert unter:\n%1\n\nEs ist kein Programm zum Öffnen von "
-                           ".docx-Dateien eingerichtet.")
-                .arg(QDir::toNativeSeparators(path)),
+                           ".%2-Dateien eingerichtet.")
+                .arg(QDir::toNativeSeparators(shown), QFileInfo(shown).suffix()),
             {}, core::MessageKind::Information);
     if (!m_errors.empty())
         m_ui.message(summarize(templatePath, m_errors), {}, core::MessageKind::Error);
     return path;
+}
+
+QString WordSession::convertChecked(const QString &docxPath, QString *error) const
+{
+    const QString pdf = m_pdfConverter(docxPath, error);
+    if (pdf.isEmpty()) {
+        if (error->isEmpty())
+            *error = QStringLiteral("Die Umwandlung hat keinen Grund genannt.");
+        return {};
+    }
+    // Only a PDF that is really there counts, whatever the converter said.
+    const QFileInfo made(pdf);
+    if (!made.isFile() || made.size() == 0) {
+        *error =
+            QStringLiteral("Die PDF-Datei \"%1\" fehlt oder ist leer.").arg(QDir::toNativeSeparators(pdf));
+        return {};
+    }
+    return pdf;
 }
 
 } // namespace documents

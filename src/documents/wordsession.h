@@ -3,6 +3,7 @@
 #include "core/ui.h"
 #include "documents/docxdocument.h"
 #include "documents/docxerror.h"
+#include "documents/pdfconversion.h"
 
 #include <QDateTime>
 #include <QSizeF>
@@ -19,7 +20,9 @@ namespace documents {
 // wait cursor from start() until it ends, on every path; it collects the errors of
 // the fill (a missing field or bookmark, an unreadable picture) and reports them
 // all at once, naming the template; finish() writes the document to a fresh file
-// in the output folder and opens it with the default application.
+// in the output folder and opens it with the default application. With a PDF
+// converter set, the PDF made from it is opened instead, and only a PDF that is
+// really there: when the conversion fails, a warning says why and the document opens.
 class WordSession {
 public:
     using Clock = std::function<QDateTime()>;
@@ -46,6 +49,9 @@ public:
     void removeBookmarkRange(const QString &bookmark);
     void setProperties(const QString &title, const QString &subject, const QString &author);
 
+    // An empty converter writes the document only.
+    void setPdfConverter(PdfConverter converter) { m_pdfConverter = std::move(converter); }
+
     // Writes "<kind>_yyyy-MM-dd_HHmm.docx" (with _2, _3 ... when taken), opens it and
     // reports the collected errors. Returns the path, empty when nothing was written.
     QString finish(const QString &kind);
@@ -55,6 +61,8 @@ public:
 private:
     void run(const std::function<void(Document &)> &operation);
     QString freeFileName(const QString &kind) const;
+    // The PDF made from the document; empty, with the reason, when none is there.
+    QString convertChecked(const QString &docxPath, QString *error) const;
     void end();
 
     core::Ui &m_ui;
@@ -65,6 +73,7 @@ private:
     int m_position = 0;
     std::optional<Document> m_document;
     std::vector<DocxError> m_errors;
+    PdfConverter m_pdfConverter;
 };
 
 } // namespace documents

@@ -494,8 +494,10 @@ QString withMnemonic(const QString &caption, int position)
 QAction *makeAction(core::MenuItem &item, QObject *parent, int mnemonicPosition)
 {
     auto *action = new QAction(parent);
+    action->setCheckable(dynamic_cast<core::CheckMenuItem *>(&item) != nullptr);
     QObject::connect(action, &QAction::triggered, action, [&item] { item.userClick(); });
     observe(item, action, [&item, action, mnemonicPosition] {
+        action->setChecked(item.checked());
         action->setText(withMnemonic(item.caption(), mnemonicPosition));
         action->setEnabled(item.enabled());
         action->setVisible(item.visible());

@@ -1,4 +1,6 @@
 #include "app/exporter.h"
+#include "documentcommands.h"
+#include "documents/docxpackage.h"
 #include "documents/pdfconversion.h"
 #include "startenv.h"
 
@@ -57,25 +59,74 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"NoProject", {"bericht", "--ziel", "out"}, false, {}, {}, false}),
     [](const ::testing::TestParamInfo<ParseCase> &info) { return std::string(info.param.name); });
 
-QByteArray fixture()
-{
-    return StartEnv::read(QStringLiteral(SEPIRO_FIXTURES_DIR "/project/alle_fenster.fai"));
-}
-
 bool isZip(const QString &file)
 {
     return StartEnv::read(file).startsWith("PK\x03\x04");
 }
+
+// Each paragraph's text of the main part, with check boxes as [x] and [ ], in document order.
+void collectText(pugi::xml_node node, QString &out)
+{
+    for (pugi::xml_node child : node.children()) {
+        const std::string_view name = child.name();
+        if (name == "w:t") {
+            out += QString::fromUtf8(child.text().get());
+        } else if (name == "w:checkBox") {
+            pugi::xml_node state =
+                child.child("w:checked") ? child.child("w:checked") : child.child("w:default");
+            out += state && state.attribute("w:val").as_bool(true) ? QStringLiteral("[x]")
+                                                                   : QStringLiteral("[ ]");
+        } else {
+            collectText(child, out);
+        }
+        if (name == "w:p")
+            out += u'\n';
+    }
+}
+
+QString documentText(const QString &docx)
+{
+    documents::DocxPackage package = documents::DocxPackage::load(docx);
+    QString out;
+    collectText(package.xml(package.mainDocumentPart()), out);
+    return out;
+}
+
+class ExportMatchesMenu : public testing::TestWithParam<DocumentCommand> {};
+
+TEST_P(ExportMatchesMenu, SameTextAndTicksAsTheMenuCommandInProcess)
+{
+    StartEnv env;
+    env.write(env.path("A.fai"), projectFixture());
+    app::ExportRequest request;
+    ASSERT_TRUE(app::parseExportArguments(
+                    {GetParam().kind, env.path("A.fai"), env.path("out/A.docx"), "--quiet"}, request)
+                    .isEmpty());
+    QString outText;
+    QTextStream out(&outText);
+    QTextStream err(&outText);
+    ASSERT_EQ(app::runExport(request, out, err), 0) << outText.toStdString();
+
+    app::App &app = startWithProject(env, env.path("A.fai"));
+    const QString written = runFromMenu(app, env.ui, GetParam());
+    ASSERT_FALSE(written.isEmpty()) << env.ui.log().join(u'\n').toStdString();
+
+    const QString exported = documentText(env.path("out/A.docx"));
+    EXPECT_GT(exported.size(), 100);
+    EXPECT_EQ(exported.toStdString(), documentText(written).toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ExportMatchesMenu, testing::ValuesIn(DocumentCommands), commandName);
 
 } // namespace
 
 TEST(Export, ABrokenProjectInABatchOfThreeStopsOnlyItself)
 {
     StartEnv env;
-    ASSERT_FALSE(fixture().isEmpty());
-    env.write(env.path("A.fai"), fixture());
+    ASSERT_FALSE(projectFixture().isEmpty());
+    env.write(env.path("A.fai"), projectFixture());
     env.write(env.path("B.fai"), QByteArray("keine Projektdatei\r\n"));
-    env.write(env.path("C.fai"), fixture());
+    env.write(env.path("C.fai"), projectFixture());
     app::ExportRequest request;
     ASSERT_TRUE(app::parseExportArguments({"betriebstagebuch", env.path("A.fai"), env.path("B.fai"),
                                            env.path("C.fai"), "--ziel", env.path("out"), "--quiet"},
@@ -103,7 +154,7 @@ TEST(Export, PdfTargetKeepsTheDocxBesideIt)
     if (documents::libreOfficeProgram().isEmpty())
         GTEST_SKIP() << "LibreOffice is not installed: PDF conversion not tried";
     StartEnv env;
-    env.write(env.path("A.fai"), fixture());
+    env.write(env.path("A.fai"), projectFixture());
     app::ExportRequest request;
     ASSERT_TRUE(app::parseExportArguments(
                     {"betriebstagebuch", env.path("A.fai"), env.path("A.pdf"), "--quiet"}, request)

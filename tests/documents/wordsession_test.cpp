@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using documents::Document;
 using documents::WordSession;
 using namespace docxtest;
@@ -102,6 +104,84 @@ TEST_F(WordSessionTest, NoProgramToOpenIt_SaysWhereTheFileIs)
     ASSERT_EQ(ui.messages().size(), 1);
     EXPECT_TRUE(ui.messages().front().contains(QDir::toNativeSeparators(path)));
 }
+
+// What a converter does with the written document, and what the user then gets.
+struct PdfCase {
+    const char *name;
+    std::function<QString(const QString &docx, QString *error)> convert;
+    bool opensPdf;
+    const char *warning; // part of the warning, empty when none
+};
+
+class WordSessionPdf : public WordSessionTest, public testing::WithParamInterface<PdfCase> {};
+
+QString pdfBeside(const QString &docx)
+{
+    return docx.left(docx.size() - 4) + QStringLiteral("pdf");
+}
+
+TEST_P(WordSessionPdf, OpensOnlyAPdfThatIsThereElseWarnsAndOpensTheDocument)
+{
+    const PdfCase &c = GetParam();
+    QStringList converted;
+    WordSession session(ui, output, clock);
+    session.setPdfConverter([&](const QString &docx, QString *error) {
+        converted << docx;
+        EXPECT_TRUE(QFile::exists(docx)) << "converted before it was written";
+        EXPECT_TRUE(ui.waitCursor()) << "converted without the wait cursor";
+        return c.convert(docx, error);
+    });
+    session.start({}, {}, 100);
+    ASSERT_TRUE(session.newDocument(templatePath));
+    const QString docx = session.finish(QStringLiteral("Betriebstagebuch"));
+
+    EXPECT_EQ(converted, QStringList{docx});
+    EXPECT_TRUE(QFile::exists(docx)) << "the document stays beside the PDF";
+    const QStringList opened = ui.log().filter(QStringLiteral("open: "));
+    EXPECT_EQ(opened, QStringList{QStringLiteral("open: ") + (c.opensPdf ? pdfBeside(docx) : docx)});
+    const QStringList messages = ui.messages();
+    if (*c.warning == 0) {
+        EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    } else {
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages.front().contains(QString::fromUtf8(c.warning)))
+            << messages.front().toStdString();
+        EXPECT_TRUE(messages.front().contains(QDir::toNativeSeparators(docx)))
+            << messages.front().toStdString();
+    }
+    EXPECT_FALSE(ui.waitCursor());
+    EXPECT_FALSE(ui.progressVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Conversions, WordSessionPdf,
+    testing::Values(PdfCase{"Converted",
+                            [](const QString &docx, QString *) {
+                                QFile pdf(pdfBeside(docx));
+                                return pdf.open(QIODevice::WriteOnly) && pdf.write("%PDF-1.7\n") > 0
+                                           ? pdf.fileName()
+                                           : QString();
+                            },
+                            true, ""},
+                    PdfCase{"LibreOfficeMissing",
+                            [](const QString &, QString *error) {
+                                *error = QStringLiteral("LibreOffice ist nicht installiert.");
+                                return QString();
+                            },
+                            false, "LibreOffice ist nicht installiert."},
+                    PdfCase{"FailedWithoutAReason", [](const QString &, QString *) { return QString(); },
+                            false, "Das PDF wurde nicht erzeugt."},
+                    PdfCase{"ClaimsAPdfThatIsNotThere",
+                            [](const QString &docx, QString *) { return pdfBeside(docx); }, false,
+                            "fehlt oder ist leer"},
+                    PdfCase{"ClaimsAnEmptyPdf",
+                            [](const QString &docx, QString *) {
+                                QFile pdf(pdfBeside(docx));
+                                pdf.open(QIODevice::WriteOnly);
+                                return pdf.fileName();
+                            },
+                            false, "fehlt oder ist leer"}),
+    [](const testing::TestParamInfo<PdfCase> &info) { return std::string(info.param.name); });
 
 TEST_F(WordSessionTest, LeftWithoutFinish_RestoresCursorAndProgress)
 {

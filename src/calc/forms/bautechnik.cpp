@@ -7,9 +7,8 @@
 #include "calc/forms/eingabe.h"
 #include "calc/forms/faerweitert.h"
 #include "core/formats.h"
-#include "documents/builders/bemessungsblatt.h"
+#include "documents/builders/documentcommand.h"
 #include "documents/builders/skizze.h"
-#include "documents/wordsession.h"
 
 #include <QScopedValueRollback>
 
@@ -249,8 +248,8 @@ void TBautechnik::Button1Click()
 
 void TBautechnik::JvXPButton1Click()
 {
-    documents::WordSession session(ui(), builders::outputFolder());
-    builders::Skizze(app(), m_record, anlagenArt(), session);
+    builders::runDocumentCommand(
+        app(), [this](documents::WordSession &s) { builders::Skizze(app(), m_record, anlagenArt(), s); });
 }
 
 TBautechnikFA::TBautechnikFA(App &app)

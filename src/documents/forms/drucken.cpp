@@ -1,8 +1,9 @@
 #include "documents/forms/drucken.h"
 
-#include "documents/builders/bemessungsblatt.h"
+#include "app/app.h"
+#include "app/form1.h"
 #include "documents/builders/bericht.h"
-#include "documents/wordsession.h"
+#include "documents/builders/documentcommand.h"
 
 namespace app {
 
@@ -15,6 +16,7 @@ TDrucken::TDrucken(App &app)
     BefristungComboBox.setHint(proposal);
     Button1.onClick = [this] { Button1Click(); };
     Button2.onClick = [this] { close(); };
+    PdfCheckBox.onClick = [this] { app().form1().setAlsoSavePdf(PdfCheckBox.checked()); };
     ComboBox1.setLabel(QStringLiteral("Prüfberichtsvorlage:"));
     ComboBox2.setLabel(QStringLiteral("Prüfer / Fachkundiger"));
     ComboBox3.setLabel(QStringLiteral("Nächster Prüftermin"));
@@ -27,10 +29,8 @@ void TDrucken::Button1Click()
     const int index = ComboBox1.index();
     if (index >= 0 && index < 3)
         Berichtsvorlage = QString::fromLatin1(files[index]);
-    {
-        documents::WordSession session(ui(), builders::outputFolder());
-        builders::SendennachMSWordnurBericht(app(), session);
-    }
+    builders::runDocumentCommand(
+        app(), [this](documents::WordSession &s) { builders::SendennachMSWordnurBericht(app(), s); });
     close();
 }
 

@@ -37,6 +37,8 @@ public:
                                      QStringLiteral("Fachkundenachweis des Prüfers"), true};
     core::CheckBox KalibrierCheckBox{this, QStringLiteral("KalibrierCheckBox"),
                                      QStringLiteral("Kalibrierzertifikat des Messinstruments"), true};
+    core::CheckBox PdfCheckBox{this, QStringLiteral("PdfCheckBox"),
+                               QStringLiteral("zusätzlich als PDF speichern")};
     core::Button Button1{this, QStringLiteral("Button1"), QStringLiteral("Prüfbericht erzeugen")};
     core::Button Button2{this, QStringLiteral("Button2"), QStringLiteral("Abbrechen")};
 
