@@ -2,11 +2,19 @@
 
 #include "app/app.h"
 #include "app/form1.h"
+#include "calc/forms/bautechnikfa.h"
+#include "calc/forms/bautechniksf.h"
 #include "core/scriptedui.h"
 #include "documents/forms/drucken.h"
 #include "startenv.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <string>
 
 // The document commands of the main menu under their export names.
 struct DocumentCommand {
@@ -44,6 +52,39 @@ inline app::App &startWithProject(StartEnv &env, const QString &projectFile)
     env.ui.files.push_back(projectFile);
     app.form1().Laden1.userClick();
     return app;
+}
+
+// The fixture project with the photos and attached documents it names, saved again with
+// the separator built like the sludge trap: no sketch template is declared for the
+// fixture's separator.
+inline QString sketchableProject(StartEnv &env)
+{
+    env.write(env.path(QStringLiteral("fixture.fai")), projectFixture());
+    const QString folder = env.path(QStringLiteral("Documents/Veltrion/Sepyro-4040 Fotos/fixture.fai/"));
+    for (const char *attached : {"Kombi2.pdf", "Fett 1.pdf", "Leitung10.pdf", "Plan.pdf"})
+        env.write(folder + QString::fromUtf8(attached), "%PDF-1.4\n%%EOF\n");
+    QImage photo(320, 240, QImage::Format_RGB32);
+    photo.fill(qRgb(40, 120, 200));
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    photo.save(&buffer, "JPEG");
+    for (const char *name : {"0001.jpg", "0003.jpg", "0012.jpg"}) {
+        env.write(folder + QStringLiteral("Print_") + QString::fromLatin1(name), jpeg);
+        env.write(folder + QStringLiteral("Full_") + QString::fromLatin1(name), jpeg);
+    }
+    app::App &app = startWithProject(env, env.path(QStringLiteral("fixture.fai")));
+    app::TBautechnik &separator = app.bautechnikFA();
+    for (core::Control *c : app.bautechnikSF().controls()) {
+        if (c->kind() == core::ControlKind::CheckBox)
+            static_cast<core::CheckBox *>(separator.control(c->name()))->setChecked(c->checked());
+    }
+    separator.Anzahl.setIndex(app.bautechnikSF().Anzahl.index());
+    separator.Berechnen();
+    env.ui.files.push_back(env.path(QStringLiteral("A.fai")));
+    app.form1().Speichern1.userClick();
+    EXPECT_TRUE(QFile::exists(env.path(QStringLiteral("A.fai")))) << env.ui.log().join(u'\n').toStdString();
+    return env.path(QStringLiteral("A.fai"));
 }
 
 // Runs the command as the user does (the report dialog confirmed as it stands) and

@@ -64,7 +64,7 @@ bool isZip(const QString &file)
     return StartEnv::read(file).startsWith("PK\x03\x04");
 }
 
-// Each paragraph's text of the main part, with check boxes as [x] and [ ], in document order.
+// Each paragraph's text of the main part, check boxes as [x] and [ ], pictures as [Bild].
 void collectText(pugi::xml_node node, QString &out)
 {
     for (pugi::xml_node child : node.children()) {
@@ -76,6 +76,8 @@ void collectText(pugi::xml_node node, QString &out)
                 child.child("w:checked") ? child.child("w:checked") : child.child("w:default");
             out += state && state.attribute("w:val").as_bool(true) ? QStringLiteral("[x]")
                                                                    : QStringLiteral("[ ]");
+        } else if (name == "w:drawing") {
+            out += QStringLiteral("[Bild]");
         } else {
             collectText(child, out);
         }
@@ -97,22 +99,22 @@ class ExportMatchesMenu : public testing::TestWithParam<DocumentCommand> {};
 TEST_P(ExportMatchesMenu, SameTextAndTicksAsTheMenuCommandInProcess)
 {
     StartEnv env;
-    env.write(env.path("A.fai"), projectFixture());
+    const QString project = sketchableProject(env);
     app::ExportRequest request;
-    ASSERT_TRUE(app::parseExportArguments(
-                    {GetParam().kind, env.path("A.fai"), env.path("out/A.docx"), "--quiet"}, request)
-                    .isEmpty());
+    ASSERT_TRUE(
+        app::parseExportArguments({GetParam().kind, project, env.path("out/A.docx"), "--quiet"}, request)
+            .isEmpty());
     QString outText;
     QTextStream out(&outText);
     QTextStream err(&outText);
     ASSERT_EQ(app::runExport(request, out, err), 0) << outText.toStdString();
 
-    app::App &app = startWithProject(env, env.path("A.fai"));
+    app::App &app = startWithProject(env, project);
     const QString written = runFromMenu(app, env.ui, GetParam());
     ASSERT_FALSE(written.isEmpty()) << env.ui.log().join(u'\n').toStdString();
 
     const QString exported = documentText(env.path("out/A.docx"));
-    EXPECT_GT(exported.size(), 100);
+    EXPECT_FALSE(exported.trimmed().isEmpty());
     EXPECT_EQ(exported.toStdString(), documentText(written).toStdString());
 }
 

@@ -32,8 +32,7 @@ QString remembered(const StartEnv &env)
 TEST(PdfOption, Off_TheCommandWritesAndOpensOnlyTheDocument)
 {
     StartEnv env;
-    env.write(env.path("A.fai"), projectFixture());
-    app::App &app = startWithProject(env, env.path("A.fai"));
+    app::App &app = startWithProject(env, sketchableProject(env));
     Fake fake;
     app.pdfConverter() = fake.failing();
     ASSERT_FALSE(app.form1().ZusaetzlichPDF1.checked());
@@ -50,6 +49,7 @@ TEST(PdfOption, MenuEntryAndReportCheckBox_AreOneSettingKeptForTheNextStart)
     StartEnv env;
     {
         app::App &app = env.start();
+        env.ui.clearLog();
         app.form1().ZusaetzlichPDF1.userClick();
         EXPECT_TRUE(app.drucken().PdfCheckBox.checked());
         EXPECT_EQ(remembered(env), QStringLiteral("1"));
@@ -72,8 +72,7 @@ class PdfOptionFailing : public testing::TestWithParam<DocumentCommand> {};
 TEST_P(PdfOptionFailing, WarnsAndOpensTheKeptDocument)
 {
     StartEnv env;
-    env.write(env.path("A.fai"), projectFixture());
-    app::App &app = startWithProject(env, env.path("A.fai"));
+    app::App &app = startWithProject(env, sketchableProject(env));
     Fake fake;
     app.pdfConverter() = fake.failing();
     app.form1().ZusaetzlichPDF1.userClick();
@@ -96,8 +95,7 @@ TEST(PdfOption, On_WithLibreOffice_OpensTheConvertedPdf)
     if (documents::libreOfficeProgram().isEmpty())
         GTEST_SKIP() << "LibreOffice is not installed: PDF conversion not tried";
     StartEnv env;
-    env.write(env.path("A.fai"), projectFixture());
-    app::App &app = startWithProject(env, env.path("A.fai"));
+    app::App &app = startWithProject(env, sketchableProject(env));
     app.form1().ZusaetzlichPDF1.userClick();
 
     const QString opened = runFromMenu(app, env.ui, OperatingLog);

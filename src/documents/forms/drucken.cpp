@@ -16,7 +16,7 @@ TDrucken::TDrucken(App &app)
     BefristungComboBox.setHint(proposal);
     Button1.onClick = [this] { Button1Click(); };
     Button2.onClick = [this] { close(); };
-    PdfCheckBox.onClick = [this] { app().form1().setAlsoSavePdf(PdfCheckBox.checked()); };
+    PdfCheckBox.onClick = [this] { this->app().form1().setAlsoSavePdf(PdfCheckBox.checked()); };
     ComboBox1.setLabel(QStringLiteral("Prüfberichtsvorlage:"));
     ComboBox2.setLabel(QStringLiteral("Prüfer / Fachkundiger"));
     ComboBox3.setLabel(QStringLiteral("Nächster Prüftermin"));
