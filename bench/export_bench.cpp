@@ -7,6 +7,7 @@
 #include "areas/abscheideranlageform.h"
 #include "areas/bilderform.h"
 #include "core/scriptedui.h"
+#include "documents/docxpackage.h"
 #include "documents/forms/drucken.h"
 #include "documents/pdfconversion.h"
 #include "project/projectsave.h"
@@ -115,7 +116,13 @@ void ExportReportProcess(benchmark::State &state)
         if (!exportReport(state, home().out(QStringLiteral("Bericht.docx"))))
             break;
     }
-    state.counters["bytes"] = double(QFileInfo(home().out(QStringLiteral("Bericht.docx"))).size());
+    const QString report = home().out(QStringLiteral("Bericht.docx"));
+    state.counters["bytes"] = double(QFileInfo(report).size());
+    // The photos made it into the report: one media part each, besides the template's own.
+    int media = 0;
+    for (const std::string &part : documents::DocxPackage::load(report).partNames())
+        media += part.rfind("word/media/", 0) == 0 ? 1 : 0;
+    state.counters["media"] = media;
 }
 BENCHMARK(ExportReportProcess)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
