@@ -4,15 +4,19 @@
 #include "gui/formview.h"
 #include "gui/mainwindow.h"
 #include "gui/views.h"
+#include "project/projectstate.h"
 #include "qtapp.h"
 #include "utilities/infoform.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -31,6 +35,19 @@ template <class W> W *find(QWidget &root, const QString &text)
     return nullptr;
 }
 
+// Runs the event loop until `done` holds or five seconds have passed.
+template <class Condition> bool waitFor(Condition done)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < 5000) {
+        QEventLoop loop;
+        QTimer::singleShot(50, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return done();
+}
+
 } // namespace
 
 TEST(Views, MainWindowReflectsModelChangesAndReportsEdits)
@@ -40,6 +57,10 @@ TEST(Views, MainWindowReflectsModelChangesAndReportsEdits)
     app::App app(ui);
     gui::MainWindow window(app);
     app::TForm1 &f = app.form1();
+    app::project::markSaved(app);
+    window.show();
+    const auto modifiedMark = [&] { return find<QLabel>(window, QStringLiteral("geändert")); };
+    EXPECT_EQ(modifiedMark(), nullptr);
 
     app::TForm1::setStatus(f.Label2, QStringLiteral("erhebliche Mängel"), true);
     QLabel *status = find<QLabel>(window, QStringLiteral("erhebliche Mängel"));
@@ -50,6 +71,7 @@ TEST(Views, MainWindowReflectsModelChangesAndReportsEdits)
     ASSERT_NE(location, nullptr);
     emit location->textEdited(QStringLiteral("Halle 3"));
     EXPECT_EQ(f.Standortedit.text(), QStringLiteral("Halle 3"));
+    EXPECT_TRUE(waitFor([&] { return modifiedMark() != nullptr; }));
 }
 
 TEST(Views, EveryWindowOpensWithItsControls)
