@@ -16,6 +16,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <unordered_map>
+
 namespace gui {
 
 namespace {
@@ -36,17 +38,17 @@ private:
 
 namespace {
 
-QHash<QString, Layout> &layouts()
+std::unordered_map<std::type_index, Layout> &layouts()
 {
-    static QHash<QString, Layout> registry;
+    static std::unordered_map<std::type_index, Layout> registry;
     return registry;
 }
 
 } // namespace
 
-void registerLayout(const QString &className, Layout layout)
+void registerLayoutFor(std::type_index window, Layout layout)
 {
-    layouts().insert(className, std::move(layout));
+    layouts().insert_or_assign(window, std::move(layout));
 }
 
 QWidget *widgetOf(core::Control &control, QWidget *parent)
@@ -191,9 +193,9 @@ FormDialog::FormDialog(core::Form &form, QWidget *parent)
     form.setCaptionObserver([this] { setWindowTitle(m_form.caption()); });
     form.setCloseObserver([this] { accept(); });
     addHelpKey(this, form.className());
-    const auto layout = layouts().value(form.className());
-    if (layout)
-        layout(form, this);
+    const auto layout = layouts().find(typeid(form));
+    if (layout != layouts().end())
+        layout->second(form, this);
     else
         fillGeneric(form, this);
     bindDialogKeys();

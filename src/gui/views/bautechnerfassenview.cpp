@@ -9,9 +9,8 @@ namespace gui {
 
 namespace {
 
-void bautechnErfassenView(core::Form &form, QWidget *host)
+void bautechnErfassenView(app::TBautechnErfassen &f, QWidget *host)
 {
-    auto &f = static_cast<app::TBautechnErfassen &>(form);
     auto *outer = new QVBoxLayout(host);
     outer->addWidget(bold(makeWidget(f.Label1, host)));
     auto *components = new QHBoxLayout;
@@ -26,7 +25,7 @@ void bautechnErfassenView(core::Form &form, QWidget *host)
 
 void registerBautechnErfassenView()
 {
-    registerLayout(QStringLiteral("TBautechnErfassen"), bautechnErfassenView);
+    registerLayout<app::TBautechnErfassen>(bautechnErfassenView);
 }
 
 } // namespace gui

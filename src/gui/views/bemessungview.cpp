@@ -154,9 +154,8 @@ void summationPage(app::TBemessungForm &f, QVBoxLayout *page, QWidget *host)
     page->addLayout(buttonRow({&f.Button8, &f.Button9, &f.Button7}, host));
 }
 
-void bemessungView(core::Form &form, QWidget *host)
+void bemessungView(app::TBemessungForm &f, QWidget *host)
 {
-    auto &f = static_cast<app::TBemessungForm &>(form);
     auto *outer = new QVBoxLayout(host);
     auto *tabs = makePages(f.PageControl1, host);
     const std::array<void (*)(app::TBemessungForm &, QVBoxLayout *, QWidget *), 3> pages{
@@ -176,7 +175,7 @@ void bemessungView(core::Form &form, QWidget *host)
 
 void registerBemessungView()
 {
-    registerLayout(QStringLiteral("TBemessungForm"), bemessungView);
+    registerLayout<app::TBemessungForm>(bemessungView);
 }
 
 } // namespace gui

@@ -10,9 +10,8 @@ namespace gui {
 
 namespace {
 
-void faErweitertView(core::Form &form, QWidget *host)
+void faErweitertView(app::TFAErweitert &f, QWidget *host)
 {
-    auto &f = static_cast<app::TFAErweitert &>(form);
     auto *outer = new QVBoxLayout(host);
     QWidget *memo = makeWidget(f.Memo, host);
     if (auto *text = qobject_cast<QPlainTextEdit *>(memo)) {
@@ -28,7 +27,7 @@ void faErweitertView(core::Form &form, QWidget *host)
 
 void registerFAErweitertView()
 {
-    registerLayout(QStringLiteral("TFAErweitert"), faErweitertView);
+    registerLayout<app::TFAErweitert>(faErweitertView);
 }
 
 } // namespace gui
