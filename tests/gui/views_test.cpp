@@ -1,5 +1,6 @@
 #include "app/app.h"
 #include "app/form1.h"
+#include "calc/forms/bemessungform.h"
 #include "core/scriptedui.h"
 #include "gui/formview.h"
 #include "gui/mainwindow.h"
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QSpinBox>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -89,6 +91,27 @@ TEST(Views, EveryWindowOpensWithItsControls)
         form->close();
         EXPECT_TRUE(dialog.result() == QDialog::Accepted) << form->className().toStdString();
     }
+}
+
+TEST(Views, ApplianceCountsAreSpinBoxesBoundToTheirFields)
+{
+    application();
+    gui::registerViews();
+    core::ScriptedUi ui;
+    app::App app(ui);
+    app::TBemessungForm &f = app.bemessung();
+    gui::FormDialog dialog(f);
+    const QList<QSpinBox *> counts = dialog.findChildren<QSpinBox *>();
+    ASSERT_EQ(counts.size(), qsizetype(f.Anzahlfelder.size()));
+
+    counts.first()->setValue(3);
+    EXPECT_EQ(f.Anzahlfelder[0]->text(), QStringLiteral("3"));
+    f.Anzahlfelder[0]->setText(QStringLiteral("7"));
+    EXPECT_EQ(counts.first()->value(), 7);
+    // An emptied count stays empty in the model (the calculation reports it) until the user sets one.
+    f.Anzahlfelder[0]->setText(QString());
+    EXPECT_EQ(counts.first()->value(), 0);
+    EXPECT_EQ(f.Anzahlfelder[0]->text(), QString());
 }
 
 TEST(Views, InfoWindowClosesOnBackgroundAndLinesButNotOnHeadingsAndMailsSupport)
