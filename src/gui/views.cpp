@@ -60,6 +60,7 @@ void registerBemessung2View();
 void registerBautechnikView();
 void registerBautechnErfassenView();
 void registerFAErweitertView();
+void registerBerichtsvorlageView();
 
 void registerViews()
 {
@@ -68,6 +69,7 @@ void registerViews()
     registerBautechnikView();
     registerBautechnErfassenView();
     registerFAErweitertView();
+    registerBerichtsvorlageView();
     registerOrdnungspruefungView();
     registerAbscheideranlageView();
     registerComponentViews();

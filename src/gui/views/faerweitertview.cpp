@@ -18,6 +18,8 @@ void faErweitertView(app::TFAErweitert &f, QWidget *host)
         text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
         text->setLineWrapMode(QPlainTextEdit::NoWrap);
         text->setMinimumSize(900, 420);
+        text->setPlaceholderText(
+            QStringLiteral("Der Lösungsweg erscheint hier, sobald die bautechnischen Daten berechnet sind."));
     }
     outer->addWidget(memo, 1);
     addButtonRow(outer, {&f.Button1}, host);
