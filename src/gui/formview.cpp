@@ -6,10 +6,12 @@
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHash>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
@@ -26,12 +28,19 @@ namespace {
 // screen needs: the content then scrolls. A minimum size would push windows off a small screen.
 class WantedSizeScrollArea : public QScrollArea {
 public:
-    using QScrollArea::QScrollArea;
-    void setWantedSize(QSize size) { m_wanted = size; }
-    QSize sizeHint() const override { return m_wanted; }
+    WantedSizeScrollArea(QSize limit, QWidget *parent)
+        : QScrollArea(parent)
+        , m_limit(limit)
+    {}
+    // Asked when the window opens, once the look has set fonts and margins of the content.
+    QSize sizeHint() const override
+    {
+        const QSize content = widget() ? widget()->sizeHint() : QSize();
+        return (content + QSize(verticalScrollBar()->sizeHint().width() + 4, 4)).boundedTo(m_limit);
+    }
 
 private:
-    QSize m_wanted;
+    QSize m_limit;
 };
 
 } // namespace
@@ -132,12 +141,10 @@ void fillGeneric(core::Form &form, QWidget *host)
 
 void addScrolled(QBoxLayout *layout, QWidget *inner, QWidget *host, QSize limit)
 {
-    auto *scroll = new WantedSizeScrollArea(host);
+    auto *scroll = new WantedSizeScrollArea(limit, host);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(inner);
-    const QSize wanted = inner->sizeHint() + QSize(scroll->verticalScrollBar()->sizeHint().width() + 4, 4);
-    scroll->setWantedSize(wanted.boundedTo(limit));
     layout->addWidget(scroll, 1);
 }
 
@@ -224,6 +231,19 @@ FormDialog::~FormDialog()
 {
     m_form.setCaptionObserver(nullptr);
     m_form.setCloseObserver(nullptr);
+}
+
+void FormDialog::setVisible(bool visible)
+{
+    // Qt would open a window at most two thirds of the screen; on a small laptop screen a
+    // window may take what its content wants, up to the screen less the frame.
+    if (visible && !testAttribute(Qt::WA_Resized)) {
+        const QScreen *screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+        const QSize available =
+            screen ? screen->availableGeometry().size() - QSize(16, 48) : QSize(1024, 600);
+        resize(sizeHint().expandedTo(minimumSizeHint()).boundedTo(available));
+    }
+    QDialog::setVisible(visible);
 }
 
 void FormDialog::reject()

@@ -37,6 +37,8 @@ public:
     explicit FormDialog(core::Form &form, QWidget *parent = nullptr);
     ~FormDialog() override;
 
+    void setVisible(bool visible) override;
+
 protected:
     void reject() override;
 

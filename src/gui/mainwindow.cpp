@@ -7,6 +7,7 @@
 #include "gui/qtui.h"
 #include "project/projectstate.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -175,6 +176,9 @@ void MainWindow::showProjectInStatusBar()
 
 void MainWindow::showModifiedInStatusBar()
 {
+    // A window in front (start-up's questions among them) may be halfway through; its OK decides.
+    if (QApplication::activeModalWidget())
+        return;
     m_modifiedLabel->setText(app::project::isModified(m_app) ? QStringLiteral("geändert") : QString());
 }
 
