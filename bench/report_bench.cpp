@@ -5,12 +5,14 @@
 #include "app/app.h"
 #include "app/form1.h"
 #include "areas/abscheideranlageform.h"
+#include "areas/bilderform.h"
 #include "core/scriptedui.h"
 #include "documents/builders/bericht.h"
 #include "documents/forms/drucken.h"
 #include "documents/wordsession.h"
 #include "rezip.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -20,7 +22,7 @@
 
 namespace {
 
-// An App whose report has every chapter filled and twenty photos of print size.
+// An App whose report has every chapter filled and twenty 1600x1200 photos in the slots.
 struct Project {
     core::ScriptedUi ui;
     app::App app{ui};
@@ -37,7 +39,6 @@ struct Project {
         app.drucken().Berichtsvorlage = QStringLiteral("BerichtSolo.docx");
         app.form1().AuftraggeberFirmaEdit.setText(QStringLiteral("Stadtwerke Nord GmbH"));
         app.abscheideranlage().AnordnungRadioGroup.setIndex(0);
-        QDir().mkpath(photos.filePath(QStringLiteral("Kantine")));
         QImage image(1600, 1200, QImage::Format_RGB32);
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
@@ -45,8 +46,11 @@ struct Project {
         for (int n = 1; n <= app::PhotoSlotCount; ++n) {
             const QString name = QStringLiteral("%1.jpg").arg(n, 4, 10, QChar(u'0'));
             image.setPixel(n, 0, qRgb(n, n, n));
-            image.save(photos.filePath(QStringLiteral("Kantine/Print_") + name), "JPEG", 85);
-            app.photos()[std::size_t(n - 1)].FotoName = name;
+            QByteArray jpeg;
+            QBuffer buffer(&jpeg);
+            buffer.open(QIODevice::WriteOnly);
+            image.save(&buffer, "JPEG", 85);
+            app.bilder().loadPhoto(n, jpeg, name);
         }
     }
 

@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 bash scripts/install-deps.sh
 cmake --preset fuzz >/dev/null
-targets=(docx_fill docx_insert ini script)
+targets=(docx_fill docx_insert ini project script)
 cmake --build --preset fuzz -j"$(nproc)" --target "${targets[@]/#/fuzz_}"
 status=0
 for target in "${targets[@]}"; do

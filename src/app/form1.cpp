@@ -151,8 +151,8 @@ void TForm1::connectHandlers()
         {&Ablaufleitungen1, &TDichtheitForm::Button7Click},
         {&Ablaufleitungen3, &TDichtheitForm::Button7Click},
     };
-    for (const auto &[item, handler] : protocols)
-        item->onClick = [this, handler] { (app().dichtheit().*handler)(); };
+    for (const auto &protocol : protocols)
+        protocol.first->onClick = [this, handler = protocol.second] { (app().dichtheit().*handler)(); };
 
     AuftraggeberDatenbank1.onClick = opens(&App::auftraggeberSQL);
     ransferdiskerstellen1.onClick = [this] { ransferdiskerstellen1Click(); };

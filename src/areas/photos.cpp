@@ -10,6 +10,11 @@
 namespace app::photos {
 
 namespace {
+// The print copies are encoded once per change of their photo, at this quality.
+constexpr int PrintQuality = 90;
+} // namespace
+
+namespace {
 
 QImage decode(const QByteArray &bytes, const QSize *bound, QSize *fullSize)
 {
@@ -79,7 +84,21 @@ QImage printCopy(const PhotoSlot &slot)
 {
     if (slot.bytes.isEmpty())
         return {};
-    return printCopy(decodeScaled(slot.bytes, PrintSize));
+    // The preview is at least as large as the print copy, or the whole photo.
+    return printCopy(slot.preview.isNull() ? decodeScaled(slot.bytes, PrintSize) : slot.preview);
+}
+
+QByteArray printCopyJpeg(const PhotoSlot &slot)
+{
+    const QImage copy = printCopy(slot);
+    if (copy.isNull())
+        return {};
+    QByteArray out;
+    QBuffer buffer(&out);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(PrintQuality);
+    return writer.write(copy) ? out : QByteArray();
 }
 
 QByteArray jpegBytes(const PhotoSlot &slot)

@@ -33,8 +33,12 @@ QImage decodeFull(const QByteArray &bytes);
 
 // `picture` scaled to fit `size` with its aspect kept and centred on white: exactly `size`.
 QImage printCopy(const QImage &picture, QSize size = PrintSize);
-// The print copy of a slot's photo, decoded at the size it needs; null for an empty slot.
+// The print copy of a slot's photo, from its preview (or decoded at the size it needs);
+// null for an empty slot.
 QImage printCopy(const PhotoSlot &slot);
+// The print copy as the JPEG file the project folder and the report hold; empty for an
+// empty slot or when encoding fails.
+QByteArray printCopyJpeg(const PhotoSlot &slot);
 
 // The slot's photo as a JPEG file: its own bytes when it came from one, otherwise the
 // whole picture encoded as JPEG. Empty for an empty slot or when encoding fails.

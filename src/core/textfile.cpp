@@ -96,47 +96,108 @@ QString fileErrorReason(int error)
 
 WriteResult writeFileAtomically(const QString &path, const QByteArray &content)
 {
+    AtomicFile file(path);
+    file.write(content);
+    return file.commit();
+}
+
+AtomicFile::AtomicFile(const QString &path, bool sync)
+    : m_path(path)
+    , m_sync(sync)
+{
     const QFileInfo info(path);
     // Through a link the file it points to is replaced, not the link.
     const QFileInfo real(info.isSymLink() && info.exists() ? info.canonicalFilePath()
                                                            : info.absoluteFilePath());
-    const QByteArray target = QFile::encodeName(real.absoluteFilePath());
-    const QByteArray folder = QFile::encodeName(real.absolutePath());
-    const auto failure = [&](int error) {
-        return WriteResult{false, QStringLiteral("Die Datei \"%1\" kann nicht gespeichert werden: %2.")
-                                      .arg(QDir::toNativeSeparators(path), fileErrorReason(error))};
-    };
-
-    QByteArray temporary;
-    const int fd = injected(writefaults::Step::Open) ? -1 : createTemporary(target, temporary);
-    if (fd < 0)
-        return failure(errno);
-    const auto abandon = [&](int error) {
-        ::close(fd);
-        ::unlink(temporary.constData());
-        return failure(error);
-    };
+    m_target = QFile::encodeName(real.absoluteFilePath());
+    m_fd = injected(writefaults::Step::Open) ? -1 : createTemporary(m_target, m_temporary);
+    if (m_fd < 0) {
+        m_error = errno;
+        return;
+    }
     struct stat existing;
-    if (::stat(target.constData(), &existing) == 0 && ::fchmod(fd, existing.st_mode & 07777) != 0)
-        return abandon(errno);
-    if (!writeAll(fd, content.constData(), content.size()))
-        return abandon(errno);
-    if (injected(writefaults::Step::Sync) || ::fsync(fd) != 0)
-        return abandon(errno);
-    const bool closeFails = injected(writefaults::Step::Close);
-    const int closeError = errno;
-    if (::close(fd) != 0 || closeFails) {
-        const int error = closeFails ? closeError : errno;
-        ::unlink(temporary.constData());
-        return failure(error);
+    if (::stat(m_target.constData(), &existing) == 0 && ::fchmod(m_fd, existing.st_mode & 07777) != 0)
+        fail(errno);
+}
+
+AtomicFile::~AtomicFile()
+{
+    abandon();
+}
+
+void AtomicFile::abandon()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+    if (!m_temporary.isEmpty())
+        ::unlink(m_temporary.constData());
+    m_temporary.clear();
+}
+
+void AtomicFile::fail(int error)
+{
+    if (m_error == 0)
+        m_error = error;
+    abandon();
+}
+
+bool AtomicFile::write(const char *data, qsizetype size)
+{
+    if (m_error != 0)
+        return false;
+    if (!writeAll(m_fd, data, size))
+        fail(errno);
+    return m_error == 0;
+}
+
+WriteResult AtomicFile::commit()
+{
+    if (m_error == 0 && m_fd >= 0) {
+        if (m_sync && (injected(writefaults::Step::Sync) || ::fsync(m_fd) != 0)) {
+            fail(errno);
+        } else {
+            const bool closeFails = injected(writefaults::Step::Close);
+            const int closeError = errno;
+            const int closed = ::close(m_fd);
+            m_fd = -1;
+            if (closed != 0 || closeFails)
+                fail(closeFails ? closeError : errno);
+            else if (injected(writefaults::Step::Rename) ||
+                     ::rename(m_temporary.constData(), m_target.constData()) != 0)
+                fail(errno);
+        }
     }
-    if (injected(writefaults::Step::Rename) || ::rename(temporary.constData(), target.constData()) != 0) {
-        const int error = errno;
-        ::unlink(temporary.constData());
-        return failure(error);
-    }
-    syncFolder(folder);
+    if (m_error != 0)
+        return {false, QStringLiteral("Die Datei \"%1\" kann nicht gespeichert werden: %2.")
+                           .arg(QDir::toNativeSeparators(m_path), fileErrorReason(m_error))};
+    m_temporary.clear();
+    if (m_sync)
+        syncFolder(QFile::encodeName(QFileInfo(QFile::decodeName(m_target)).absolutePath()));
     return {};
+}
+
+WriteResult copyFileAtomically(const QString &from, const QString &to, bool sync,
+                               const std::function<void(qint64)> &progress)
+{
+    QFile source(from);
+    const WriteResult unreadable{
+        false,
+        QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.").arg(QDir::toNativeSeparators(from))};
+    if (!source.open(QIODevice::ReadOnly))
+        return unreadable;
+    AtomicFile target(to, sync);
+    constexpr qint64 Piece = 1 << 20;
+    while (!source.atEnd()) {
+        const QByteArray piece = source.read(Piece);
+        if (piece.isEmpty() && source.error() != QFileDevice::NoError)
+            return unreadable;
+        if (!target.write(piece))
+            break;
+        if (progress)
+            progress(piece.size());
+    }
+    return target.commit();
 }
 
 namespace writefaults {

@@ -21,6 +21,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSignalBlocker>
+#include <QSpinBox>
 #include <QStyle>
 #include <QTimer>
 
@@ -346,6 +347,24 @@ QWidget *makeChoice(core::ChoiceList &list, QWidget *parent)
 }
 
 } // namespace
+
+QWidget *makeCountBox(core::TextField &field, int maximum, QWidget *parent)
+{
+    auto *w = new QSpinBox(parent);
+    w->setRange(0, maximum);
+    w->setAccelerated(true);
+    w->installEventFilter(new FocusReporter(field, w));
+    QObject::connect(w, &QSpinBox::valueChanged, w, [&field](int value) {
+        if (field.text().trimmed() != QString::number(value))
+            field.userType(QString::number(value));
+    });
+    observe<QSpinBox>(field, w, [&field](QSpinBox *box) {
+        const QSignalBlocker quiet(box);
+        box->setValue(field.text().trimmed().toInt());
+        paintCommon(box, field);
+    });
+    return w;
+}
 
 QWidget *makeWidget(core::Control &control, QWidget *parent)
 {

@@ -17,6 +17,10 @@ namespace gui {
 // the control's user methods, model changes repaint the widget.
 QWidget *makeWidget(core::Control &control, QWidget *parent);
 
+// A count entered in a text field, shown as a spin box from 0 to `maximum`; a text that
+// is no count (an emptied field) shows as 0 until the user sets a value.
+QWidget *makeCountBox(core::TextField &field, int maximum, QWidget *parent);
+
 // A menu entry bound to its menu item, its mnemonic before the caption's letter at the
 // given position (none when negative).
 QAction *makeAction(core::MenuItem &item, QObject *parent, int mnemonicPosition = -1);

@@ -170,10 +170,13 @@ int runInteractive(const QStringList &arguments)
     MainWindow window(app);
     ui.setMainWindow(&window);
     window.showMaximized();
-    QTimer::singleShot(0, &window, [&app] { app.form1().shown(); });
     QTimer autosave;
     autosave.callOnTimeout([&app] { app::project::autosave(app); });
-    autosave.start(app::project::AutosaveIntervalMs);
+    // Recovery copies only of what the inspector entered: start-up's own questions come first.
+    QTimer::singleShot(0, &window, [&app, &autosave] {
+        app.form1().shown();
+        autosave.start(app::project::AutosaveIntervalMs);
+    });
     return QApplication::exec();
 }
 

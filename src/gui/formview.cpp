@@ -6,15 +6,19 @@
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHash>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <unordered_map>
 
 namespace gui {
 
@@ -24,29 +28,36 @@ namespace {
 // screen needs: the content then scrolls. A minimum size would push windows off a small screen.
 class WantedSizeScrollArea : public QScrollArea {
 public:
-    using QScrollArea::QScrollArea;
-    void setWantedSize(QSize size) { m_wanted = size; }
-    QSize sizeHint() const override { return m_wanted; }
+    WantedSizeScrollArea(QSize limit, QWidget *parent)
+        : QScrollArea(parent)
+        , m_limit(limit)
+    {}
+    // Asked when the window opens, once the look has set fonts and margins of the content.
+    QSize sizeHint() const override
+    {
+        const QSize content = widget() ? widget()->sizeHint() : QSize();
+        return (content + QSize(verticalScrollBar()->sizeHint().width() + 4, 4)).boundedTo(m_limit);
+    }
 
 private:
-    QSize m_wanted;
+    QSize m_limit;
 };
 
 } // namespace
 
 namespace {
 
-QHash<QString, Layout> &layouts()
+std::unordered_map<std::type_index, Layout> &layouts()
 {
-    static QHash<QString, Layout> registry;
+    static std::unordered_map<std::type_index, Layout> registry;
     return registry;
 }
 
 } // namespace
 
-void registerLayout(const QString &className, Layout layout)
+void registerLayoutFor(std::type_index window, Layout layout)
 {
-    layouts().insert(className, std::move(layout));
+    layouts().insert_or_assign(window, std::move(layout));
 }
 
 QWidget *widgetOf(core::Control &control, QWidget *parent)
@@ -130,12 +141,10 @@ void fillGeneric(core::Form &form, QWidget *host)
 
 void addScrolled(QBoxLayout *layout, QWidget *inner, QWidget *host, QSize limit)
 {
-    auto *scroll = new WantedSizeScrollArea(host);
+    auto *scroll = new WantedSizeScrollArea(limit, host);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(inner);
-    const QSize wanted = inner->sizeHint() + QSize(scroll->verticalScrollBar()->sizeHint().width() + 4, 4);
-    scroll->setWantedSize(wanted.boundedTo(limit));
     layout->addWidget(scroll, 1);
 }
 
@@ -191,9 +200,9 @@ FormDialog::FormDialog(core::Form &form, QWidget *parent)
     form.setCaptionObserver([this] { setWindowTitle(m_form.caption()); });
     form.setCloseObserver([this] { accept(); });
     addHelpKey(this, form.className());
-    const auto layout = layouts().value(form.className());
-    if (layout)
-        layout(form, this);
+    const auto layout = layouts().find(typeid(form));
+    if (layout != layouts().end())
+        layout->second(form, this);
     else
         fillGeneric(form, this);
     bindDialogKeys();
@@ -222,6 +231,19 @@ FormDialog::~FormDialog()
 {
     m_form.setCaptionObserver(nullptr);
     m_form.setCloseObserver(nullptr);
+}
+
+void FormDialog::setVisible(bool visible)
+{
+    // Qt would open a window at most two thirds of the screen; on a small laptop screen a
+    // window may take what its content wants, up to the screen less the frame.
+    if (visible && !testAttribute(Qt::WA_Resized)) {
+        const QScreen *screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+        const QSize available =
+            screen ? screen->availableGeometry().size() - QSize(16, 48) : QSize(1024, 600);
+        resize(sizeHint().expandedTo(minimumSizeHint()).boundedTo(available));
+    }
+    QDialog::setVisible(visible);
 }
 
 void FormDialog::reject()

@@ -5,6 +5,8 @@
 #include <QDialog>
 
 #include <functional>
+#include <type_traits>
+#include <typeindex>
 
 class QBoxLayout;
 class QGridLayout;
@@ -15,9 +17,18 @@ class QTabWidget;
 
 namespace gui {
 
-// Arranges the widgets of one window inside `host`; one per window class.
 using Layout = std::function<void(core::Form &form, QWidget *host)>;
-void registerLayout(const QString &className, Layout layout);
+void registerLayoutFor(std::type_index window, Layout layout);
+
+// Arranges the widgets of window class `Window` inside `host`; one per window class. Found by
+// the model's own type, so a layout is never handed a model of another class.
+template <class Window> void registerLayout(std::function<void(Window &, QWidget *)> layout)
+{
+    static_assert(std::is_base_of_v<core::Form, Window>);
+    registerLayoutFor(typeid(Window), [layout = std::move(layout)](core::Form &form, QWidget *host) {
+        layout(static_cast<Window &>(form), host);
+    });
+}
 
 // The dialog of a form model: its registered layout or, for windows without
 // one, every control in a labelled column.
@@ -25,6 +36,8 @@ class FormDialog : public QDialog {
 public:
     explicit FormDialog(core::Form &form, QWidget *parent = nullptr);
     ~FormDialog() override;
+
+    void setVisible(bool visible) override;
 
 protected:
     void reject() override;

@@ -5,7 +5,9 @@
 #include "gui/binder.h"
 #include "gui/formview.h"
 #include "gui/qtui.h"
+#include "project/projectstate.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -18,6 +20,7 @@
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -112,7 +115,16 @@ MainWindow::MainWindow(app::App &app)
     scroll->setFrameShape(QFrame::NoFrame);
     setCentralWidget(scroll);
     statusBar()->setSizeGripEnabled(true);
+    // Labels, not a temporary message: a menu's status tip would wipe that for good.
+    m_projectLabel = new QLabel(this);
+    m_modifiedLabel = new QLabel(this);
+    statusBar()->addWidget(m_projectLabel, 1);
+    statusBar()->addPermanentWidget(m_modifiedLabel);
     showProjectInStatusBar();
+    // Answers change in many windows; a cheap look once a second keeps the mark current.
+    auto *modifiedCheck = new QTimer(this);
+    connect(modifiedCheck, &QTimer::timeout, this, &MainWindow::showModifiedInStatusBar);
+    modifiedCheck->start(1000);
 }
 
 MainWindow::~MainWindow()
@@ -157,8 +169,17 @@ void MainWindow::buildMenu()
 void MainWindow::showProjectInStatusBar()
 {
     const QString file = m_app.ctx().ProjectFileName;
-    statusBar()->showMessage(file.isEmpty() ? QStringLiteral("Kein Projekt gespeichert")
-                                            : QStringLiteral("Projekt: %1").arg(file));
+    m_projectLabel->setText(file.isEmpty() ? QStringLiteral("Kein Projekt gespeichert")
+                                           : QStringLiteral("Projekt: %1").arg(file));
+    showModifiedInStatusBar();
+}
+
+void MainWindow::showModifiedInStatusBar()
+{
+    // A window in front (start-up's questions among them) may be halfway through; its OK decides.
+    if (QApplication::activeModalWidget())
+        return;
+    m_modifiedLabel->setText(app::project::isModified(m_app) ? QStringLiteral("geändert") : QString());
 }
 
 void MainWindow::buildButtonBar()

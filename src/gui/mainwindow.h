@@ -3,6 +3,7 @@
 #include <QMainWindow>
 
 class QBoxLayout;
+class QLabel;
 
 namespace app {
 class App;
@@ -27,11 +28,14 @@ private:
     QWidget *buildHeader();
     QWidget *buildOverview();
     void showProjectInStatusBar();
+    void showModifiedInStatusBar();
 
     app::App &m_app;
     app::TForm1 &m_form;
     QBoxLayout *m_columns = nullptr;
     QWidget *m_overview = nullptr;
+    QLabel *m_projectLabel = nullptr;
+    QLabel *m_modifiedLabel = nullptr;
 };
 
 } // namespace gui

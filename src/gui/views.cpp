@@ -13,9 +13,8 @@ namespace gui {
 
 namespace {
 
-void anlagenGepr(core::Form &form, QWidget *host)
+void anlagenGepr(app::TAnlagenGepr &f, QWidget *host)
 {
-    auto &f = static_cast<app::TAnlagenGepr &>(form);
     auto *layout = new QVBoxLayout(host);
     layout->addWidget(bold(makeWidget(f.Label1, host)));
     auto *grid = new QGridLayout;
@@ -31,7 +30,7 @@ void anlagenGepr(core::Form &form, QWidget *host)
     layout->addLayout(grid);
     auto *names = new QGroupBox(f.Label2.caption(), host);
     auto *ng = new QGridLayout(names);
-    addRows(ng, form,
+    addRows(ng, f,
             {QStringLiteral("LabeledEdit1"), QStringLiteral("LabeledEdit2"), QStringLiteral("LabeledEdit3")},
             names);
     layout->addWidget(names);
@@ -61,6 +60,7 @@ void registerBemessung2View();
 void registerBautechnikView();
 void registerBautechnErfassenView();
 void registerFAErweitertView();
+void registerBerichtsvorlageView();
 
 void registerViews()
 {
@@ -69,6 +69,7 @@ void registerViews()
     registerBautechnikView();
     registerBautechnErfassenView();
     registerFAErweitertView();
+    registerBerichtsvorlageView();
     registerOrdnungspruefungView();
     registerAbscheideranlageView();
     registerComponentViews();
@@ -84,7 +85,7 @@ void registerViews()
     registerMasterdataViews();
     registerBilderViews();
     registerDocumentViews();
-    registerLayout(QStringLiteral("TAnlagenGepr"), anlagenGepr);
+    registerLayout<app::TAnlagenGepr>(anlagenGepr);
 }
 
 } // namespace gui

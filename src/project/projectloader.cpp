@@ -26,6 +26,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QtConcurrent/QtConcurrentMap>
 
 namespace app::project {
 
@@ -143,6 +144,15 @@ private:
     void deferredLines();
     void confirmingHandlers();
     void loadPhoto(int n, const QString &name);
+    void decodePending();
+
+    // JPEG photos read but not decoded yet: decoding is the slow part of opening, done for all at once.
+    struct PendingPhoto {
+        int n;
+        QByteArray bytes;
+        QString path;
+    };
+    std::vector<PendingPhoto> m_pending;
 
     App &m_app;
     QString m_file;
@@ -275,9 +285,9 @@ void Loader::loadPhoto(int n, const QString &name)
     if (name.endsWith(QStringLiteral(".jpg")) || name.endsWith(QStringLiteral(".JPG"))) {
         if (!QFileInfo::exists(full))
             return;
-        const QByteArray bytes = readLimited(full, photos::MaxFileBytes, &error);
+        QByteArray bytes = readLimited(full, photos::MaxFileBytes, &error);
         if (error.isEmpty())
-            bilder.loadPhoto(n, bytes, full);
+            m_pending.push_back({n, std::move(bytes), full});
     } else if (n <= 9 && name.endsWith(QStringLiteral(".bmp"), Qt::CaseInsensitive)) {
         // A photo of an older version: converted to the JPEG files of this one.
         core::Ui &ui = m_app.ui();
@@ -328,6 +338,19 @@ void Loader::photos()
         else
             loadPhoto(n, name);
     }
+}
+
+void Loader::decodePending()
+{
+    const auto decoded = QtConcurrent::blockingMapped<std::vector<photos::ReadResult>>(
+        m_pending, [](const PendingPhoto &p) { return photos::readPhoto(p.bytes, p.path); });
+    for (std::size_t i = 0; i < m_pending.size(); ++i) {
+        if (decoded[i].ok())
+            m_app.bilder().setPhoto(m_pending[i].n, decoded[i].photo);
+        else
+            m_app.ui().message(decoded[i].error, {}, core::MessageKind::Warning);
+    }
+    m_pending.clear();
 }
 
 void Loader::deferredLines()
@@ -441,6 +464,7 @@ void Loader::run()
     documentsAndSections();
     immediateLines();
     photos();
+    decodePending();
     deferredLines();
     confirmingHandlers();
     if (!m_ignoredNames.isEmpty()) {

@@ -10,20 +10,15 @@
 #include "project/projectcontent.h"
 #include "project/projectstate.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageWriter>
 
 namespace app::project {
 
 namespace {
 
 constexpr int ProgressMaximum = 130;
-// The print copies are encoded once per change of their photo, at this quality.
-constexpr int PrintQuality = 90;
-
 QString fileContentsError(const QString &path)
 {
     return QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.").arg(path);
@@ -36,16 +31,6 @@ bool holds(const QString &path, const QByteArray &bytes)
     if (file.size() != bytes.size() || !file.open(QIODevice::ReadOnly))
         return false;
     return file.readAll() == bytes;
-}
-
-QByteArray encodeJpeg(const QImage &image)
-{
-    QByteArray out;
-    QBuffer buffer(&out);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "jpeg");
-    writer.setQuality(PrintQuality);
-    return writer.write(image) ? out : QByteArray();
 }
 
 QString writePhotos(App &app, const QString &folder, WriteMode mode)
@@ -66,7 +51,7 @@ QString writePhotos(App &app, const QString &folder, WriteMode mode)
                     return written.error;
             }
             if (mode == WriteMode::Save && (!unchanged || !QFileInfo::exists(printPath))) {
-                const QByteArray print = encodeJpeg(photos::printCopy(slot));
+                const QByteArray print = photos::printCopyJpeg(slot);
                 if (print.isEmpty())
                     return QStringLiteral("Die Druckkopie von Foto %1 kann nicht erzeugt werden.").arg(n);
                 const core::WriteResult written = core::writeFileAtomically(printPath, print);

@@ -5,12 +5,12 @@
 #include "app/settings.h"
 #include "core/inifile.h"
 #include "core/platform.h"
+#include "core/textfile.h"
 #include "utilities/httpget.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace app {
 
@@ -115,16 +115,13 @@ bool TOnlineUpdateForm::download(const QString &target)
         return false;
     }
     // Written under a temporary name: a broken or partial download never takes the package's name.
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly)) {
-        ui().message(QStringLiteral("Die Datei \"%1\" kann nicht angelegt werden.").arg(target), {},
-                     core::MessageKind::Error);
-        return false;
-    }
+    core::AtomicFile file(target);
+    bool writeFailed = false;
     QCryptographicHash hash(QCryptographicHash::Sha256);
     const update::HttpSink sink{[&](const QByteArray &chunk) {
                                     hash.addData(chunk);
-                                    return file.write(chunk) == chunk.size();
+                                    writeFailed = !file.write(chunk);
+                                    return !writeFailed;
                                 },
                                 [this](qint64 received, qint64 total) {
                                     if (total > 0)
@@ -133,27 +130,22 @@ bool TOnlineUpdateForm::download(const QString &target)
     setGauge(0, true);
     const QUrl url(m_serverUrl + QStringLiteral("/update/") + m_package->fileName);
     const update::HttpResult result = update::httpGet(url, 0, &sink, 60000);
-    if (!result.ok()) {
-        file.cancelWriting();
+    const auto failed = [this](const QString &message) {
         setGauge(0, false);
-        ui().message(QStringLiteral("Das Update konnte nicht geladen werden: ") + result.error, {},
-                     core::MessageKind::Error);
+        ui().message(message, {}, core::MessageKind::Error);
         return false;
-    }
-    if (hash.result().toHex() != m_package->sha256) {
-        file.cancelWriting();
-        setGauge(0, false);
-        ui().message(QStringLiteral("Die Prüfsumme des geladenen Updates stimmt nicht mit der auf dem Server "
-                                    "angegebenen überein. Die Datei wurde verworfen."),
-                     {}, core::MessageKind::Error);
-        return false;
-    }
-    if (!file.commit()) {
-        setGauge(0, false);
-        ui().message(QStringLiteral("Die Datei \"%1\" kann nicht gespeichert werden.").arg(target), {},
-                     core::MessageKind::Error);
-        return false;
-    }
+    };
+    if (writeFailed)
+        return failed(file.commit().error);
+    if (!result.ok())
+        return failed(QStringLiteral("Das Update konnte nicht geladen werden: ") + result.error);
+    if (hash.result().toHex() != m_package->sha256)
+        return failed(
+            QStringLiteral("Die Prüfsumme des geladenen Updates stimmt nicht mit der auf dem Server "
+                           "angegebenen überein. Die Datei wurde verworfen."));
+    const core::WriteResult written = file.commit();
+    if (!written.ok)
+        return failed(written.error);
     setGauge(100, true);
     return true;
 }

@@ -1,10 +1,11 @@
 #include "utilities/transfer.h"
 
+#include "core/textfile.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStorageInfo>
 
 #include <fcntl.h>
@@ -14,7 +15,6 @@ namespace app::transfer {
 
 namespace {
 
-constexpr qint64 Chunk = 1 << 20;
 constexpr int ProgressSteps = 1000;
 
 const QDir::Filters TreeFilter = QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks;
@@ -180,52 +180,18 @@ void TreeCopy::advance(qint64 bytes)
         m_ui.progressSet(static_cast<int>(std::min(m_done, m_total) * ProgressSteps / m_total));
 }
 
-QString TreeCopy::writeError(const QString &to)
+bool TreeCopy::copy(const QString &from, const QString &to, bool sync)
 {
-    return QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden (Datenträger voll oder entfernt?).")
-        .arg(QDir::toNativeSeparators(to));
-}
-
-bool TreeCopy::stream(const QString &from, QFileDevice &target, const QString &to)
-{
-    QFile source(from);
-    const QString readError =
-        QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.").arg(QDir::toNativeSeparators(from));
-    if (!source.open(QIODevice::ReadOnly)) {
-        m_error = readError;
-        return false;
-    }
-    if (!target.open(QIODevice::WriteOnly)) {
-        m_error = writeError(to);
-        return false;
-    }
-    while (!source.atEnd()) {
-        const QByteArray buffer = source.read(Chunk);
-        if (buffer.isEmpty() && source.error() != QFileDevice::NoError) {
-            m_error = readError;
-            return false;
-        }
-        if (target.write(buffer) != buffer.size()) {
-            m_error = writeError(to);
-            return false;
-        }
-        advance(buffer.size());
-    }
-    return true;
+    const core::WriteResult written =
+        core::copyFileAtomically(from, to, sync, [this](qint64 bytes) { advance(bytes); });
+    if (!written.ok)
+        m_error = written.error;
+    return written.ok;
 }
 
 bool TreeCopy::copyFile(const QString &from, const QString &to)
 {
-    QSaveFile target(to);
-    if (!stream(from, target, to)) {
-        target.cancelWriting();
-        return false;
-    }
-    if (!target.commit()) {
-        m_error = writeError(to);
-        return false;
-    }
-    return true;
+    return copy(from, to, true);
 }
 
 bool TreeCopy::copyFolder(const QString &from, const QString &to)
@@ -257,17 +223,15 @@ bool TreeCopy::copyFolder(const QString &from, const QString &to)
             if (!QDir().mkpath(target))
                 return fail(cannotCreate(target));
         } else if (it.fileInfo().isFile()) {
-            // Inside the temporary folder a plain file will do: the folder is renamed only when complete.
-            QFile file(target);
-            const bool copied = stream(it.filePath(), file, target);
-            file.close();
-            if (!copied || file.error() != QFileDevice::NoError)
-                return fail(copied ? writeError(target) : QString());
+            // Synced below, all at once: the folder takes its name only when complete.
+            if (!copy(it.filePath(), target, false))
+                return fail({});
         }
     }
     // One flush of the whole drive instead of one per file; a removable drive may be pulled next.
     if (!syncDrive(part))
-        return fail(writeError(part));
+        return fail(QStringLiteral("Der Ordner \"%1\" kann nicht auf den Datenträger geschrieben werden.")
+                        .arg(QDir::toNativeSeparators(part)));
     // Only a complete copy takes the final name; an older folder of that name goes only then.
     const QString old = to + QStringLiteral(".alt");
     const bool replacing = QFileInfo::exists(to);

@@ -3,7 +3,6 @@
 #include "core/controls.h"
 #include "core/ui.h"
 
-#include <QFileDevice>
 #include <QString>
 #include <QStringList>
 
@@ -73,9 +72,8 @@ public:
     const QString &error() const { return m_error; }
 
 private:
-    // Streams `from` into an unopened `target`; false with m_error set.
-    bool stream(const QString &from, QFileDevice &target, const QString &to);
-    static QString writeError(const QString &to);
+    // False with m_error set; `sync` false leaves the flush to the caller.
+    bool copy(const QString &from, const QString &to, bool sync);
     void advance(qint64 bytes);
 
     core::Ui &m_ui;

@@ -192,6 +192,7 @@ TEST_F(PlanTest, AttachRules)
         {"PLAN.PDF", PdfBytes, false, true},
         {"plan.png", encodedPicture(20, 10, "PNG"), false, true},
         {"plan.JPG", encodedPicture(20, 10, "JPEG"), true, true},
+        {"plan.tif", encodedPicture(20, 10, "TIFF"), true, true}, // scanned plans come as TIFF
         {"notes.pdf", QByteArray("just text"), true, false},
     };
     for (const Case &c : cases) {

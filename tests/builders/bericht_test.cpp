@@ -4,6 +4,7 @@
 #include "app/form1.h"
 #include "app/scriptdriver.h"
 #include "areas/abscheideranlageform.h"
+#include "areas/bilderform.h"
 #include "areas/zustandform.h"
 #include "core/scriptedui.h"
 #include "documents/docxdocument.h"
@@ -14,6 +15,7 @@
 #include "../app/startenv.h"
 #include "reopen.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -93,14 +95,17 @@ protected:
         app.form1().SchlammfangInhalt = installedVolume;
     }
 
+    // A photo loaded into slot n and not saved yet: the report takes it all the same.
     void photo(int n)
     {
-        const QString name = QStringLiteral("%1.jpg").arg(n, 4, 10, QChar(u'0'));
-        QDir().mkpath(photos.filePath(QStringLiteral("Kantine")));
         QImage image(40, 30, QImage::Format_RGB32);
         image.fill(Qt::darkCyan);
-        ASSERT_TRUE(image.save(photos.filePath(QStringLiteral("Kantine/Print_") + name), "JPG"));
-        app.photos()[std::size_t(n - 1)].FotoName = name;
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(image.save(&buffer, "JPG"));
+        app.bilder().loadPhoto(n, jpeg, QStringLiteral("%1.jpg").arg(n, 4, 10, QChar(u'0')));
+        ASSERT_TRUE(app.photos()[std::size_t(n - 1)].isFilled());
     }
 
     Document build()

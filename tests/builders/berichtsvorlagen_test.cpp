@@ -1,5 +1,6 @@
 #include "app/app.h"
 #include "core/scriptedui.h"
+#include "core/textfile.h"
 #include "documents/forms/berichtsvorlageform.h"
 #include "documents/forms/templateinstallation.h"
 
@@ -9,6 +10,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
 
 using namespace app;
 
@@ -41,6 +44,8 @@ protected:
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes);
+        // Flushed first: a later flush would stamp the file with the current time again.
+        ASSERT_TRUE(f.flush());
         ASSERT_TRUE(f.setFileTime(time, QFileDevice::FileModificationTime));
     }
 
@@ -89,6 +94,25 @@ TEST_F(Berichtsvorlagen, NewerProgramCopy_IsOfferedAloneAndOnlyYesReplacesIt)
     }
     EXPECT_EQ(ui.messages(),
               QStringList{QStringLiteral("Die MS Word-Vorlage \"BerichtSolo2\" wurde aktualisiert!")});
+}
+
+TEST_F(Berichtsvorlagen, RefreshOnAFullDisk_KeepsTheOldTemplateAndSaysSo)
+{
+    templates::install(app);
+    write(used(QStringLiteral("Bemessung.docx")), "bisher", QDateTime::currentDateTimeUtc().addDays(-2));
+    write(program.filePath(QStringLiteral("Bemessung.docx")), "neu", QDateTime::currentDateTimeUtc());
+    ui.clearLog();
+    ui.answers.push_back(core::Answer::Yes);
+    core::writefaults::inject(core::writefaults::Step::Write, ENOSPC);
+    templates::refresh(app);
+    core::writefaults::reset();
+
+    QFile copy(used(QStringLiteral("Bemessung.docx")));
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), QByteArray("bisher"));
+    EXPECT_EQ(ui.log().filter(QStringLiteral("aktualisiert!")), QStringList{});
+    EXPECT_EQ(ui.log().filter(QStringLiteral("Der Datenträger ist voll")).size(), 1)
+        << ui.log().join(u'\n').toStdString();
 }
 
 TEST_F(Berichtsvorlagen, Window_ShowsEditedAndMissingTemplatesAndOpensThem)

@@ -77,6 +77,34 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"DiskError", writefaults::Step::Sync, EIO, "Ein-/Ausgabefehler"}),
     [](const auto &info) { return std::string(info.param.name); });
 
+TEST(CopyFileAtomically, CopiesInPiecesAndOnAFullDiskKeepsTheOldCopy)
+{
+    QTemporaryDir dir;
+    const QString from = dir.filePath(QStringLiteral("gross.zip"));
+    const QString to = dir.filePath(QStringLiteral("kopie.zip"));
+    QByteArray content(3 * 1024 * 1024 + 17, '\0');
+    for (qsizetype i = 0; i < content.size(); ++i)
+        content[i] = char(i * 7);
+    ASSERT_TRUE(writeFileAtomically(from, content).ok);
+    qint64 reported = 0;
+    ASSERT_TRUE(copyFileAtomically(from, to, true, [&](qint64 bytes) { reported += bytes; }).ok);
+    EXPECT_EQ(readAll(to), content);
+    EXPECT_EQ(reported, content.size());
+
+    ASSERT_TRUE(writeFileAtomically(to, "alte Kopie").ok);
+    WriteResult result;
+    {
+        FaultGuard fault(writefaults::Step::Write, ENOSPC);
+        result = copyFileAtomically(from, to);
+    }
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(result.error.contains(QStringLiteral("Der Datenträger ist voll")))
+        << result.error.toStdString();
+    EXPECT_EQ(readAll(to), QByteArray("alte Kopie"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    EXPECT_FALSE(copyFileAtomically(dir.filePath(QStringLiteral("fehlt.zip")), to).ok);
+}
+
 // A real refusal by the kernel: the file-size limit makes write() fail half-way.
 TEST(WriteFileAtomically, AWriteTheKernelRefusesHalfWayKeepsTheOldFile)
 {

@@ -1,18 +1,24 @@
 #include "app/app.h"
 #include "app/form1.h"
+#include "calc/forms/bemessungform.h"
 #include "core/scriptedui.h"
 #include "gui/formview.h"
 #include "gui/mainwindow.h"
 #include "gui/views.h"
+#include "project/projectstate.h"
 #include "qtapp.h"
 #include "utilities/infoform.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QSpinBox>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -31,6 +37,19 @@ template <class W> W *find(QWidget &root, const QString &text)
     return nullptr;
 }
 
+// Runs the event loop until `done` holds or five seconds have passed.
+template <class Condition> bool waitFor(Condition done)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < 5000) {
+        QEventLoop loop;
+        QTimer::singleShot(50, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return done();
+}
+
 } // namespace
 
 TEST(Views, MainWindowReflectsModelChangesAndReportsEdits)
@@ -40,6 +59,10 @@ TEST(Views, MainWindowReflectsModelChangesAndReportsEdits)
     app::App app(ui);
     gui::MainWindow window(app);
     app::TForm1 &f = app.form1();
+    app::project::markSaved(app);
+    window.show();
+    const auto modifiedMark = [&] { return find<QLabel>(window, QStringLiteral("geändert")); };
+    EXPECT_EQ(modifiedMark(), nullptr);
 
     app::TForm1::setStatus(f.Label2, QStringLiteral("erhebliche Mängel"), true);
     QLabel *status = find<QLabel>(window, QStringLiteral("erhebliche Mängel"));
@@ -50,6 +73,7 @@ TEST(Views, MainWindowReflectsModelChangesAndReportsEdits)
     ASSERT_NE(location, nullptr);
     emit location->textEdited(QStringLiteral("Halle 3"));
     EXPECT_EQ(f.Standortedit.text(), QStringLiteral("Halle 3"));
+    EXPECT_TRUE(waitFor([&] { return modifiedMark() != nullptr; }));
 }
 
 TEST(Views, EveryWindowOpensWithItsControls)
@@ -67,6 +91,27 @@ TEST(Views, EveryWindowOpensWithItsControls)
         form->close();
         EXPECT_TRUE(dialog.result() == QDialog::Accepted) << form->className().toStdString();
     }
+}
+
+TEST(Views, ApplianceCountsAreSpinBoxesBoundToTheirFields)
+{
+    application();
+    gui::registerViews();
+    core::ScriptedUi ui;
+    app::App app(ui);
+    app::TBemessungForm &f = app.bemessung();
+    gui::FormDialog dialog(f);
+    const QList<QSpinBox *> counts = dialog.findChildren<QSpinBox *>();
+    ASSERT_EQ(counts.size(), qsizetype(f.Anzahlfelder.size()));
+
+    counts.first()->setValue(3);
+    EXPECT_EQ(f.Anzahlfelder[0]->text(), QStringLiteral("3"));
+    f.Anzahlfelder[0]->setText(QStringLiteral("7"));
+    EXPECT_EQ(counts.first()->value(), 7);
+    // An emptied count stays empty in the model (the calculation reports it) until the user sets one.
+    f.Anzahlfelder[0]->setText(QString());
+    EXPECT_EQ(counts.first()->value(), 0);
+    EXPECT_EQ(f.Anzahlfelder[0]->text(), QString());
 }
 
 TEST(Views, InfoWindowClosesOnBackgroundAndLinesButNotOnHeadingsAndMailsSupport)

@@ -189,7 +189,8 @@ TEST_F(Transfer, AFullDriveLeavesNoHalfProjectBehind)
     std::signal(SIGXFSZ, previous);
 
     ASSERT_EQ(env.ui.messages().size(), 1);
-    EXPECT_TRUE(env.ui.messages().first().contains(QStringLiteral("Datenträger voll oder entfernt?")));
+    EXPECT_TRUE(env.ui.messages().first().contains(QStringLiteral("zu groß")))
+        << env.ui.messages().first().toStdString();
     EXPECT_TRUE(env.ui.messages().first().contains(QStringLiteral("Vollständig übertragen: 1 Projekt(e).")));
     QStringList onDrive;
     for (QDirIterator it(stick.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,

@@ -5,6 +5,7 @@
 #include "areas/abscheideranlageform.h"
 #include "areas/bilderform.h"
 #include "areas/dichtheitform.h"
+#include "areas/photos.h"
 #include "areas/wartungform.h"
 #include "areas/zustandform.h"
 #include "calc/forms/bemessung2form.h"
@@ -14,8 +15,6 @@
 #include "documents/forms/drucken.h"
 #include "documents/wordsession.h"
 #include "utilities/einstellungenform.h"
-
-#include <QFileInfo>
 
 namespace app::builders::bericht {
 
@@ -457,16 +456,6 @@ void unterschrift(App &app, documents::WordSession &session)
 
 namespace {
 
-// The print copy of photo n (1..20) in the project folder; empty when the slot is empty.
-QString druckdatei(const App &app, int n)
-{
-    const QString name = app.photos()[std::size_t(n - 1)].FotoName;
-    if (name.isEmpty())
-        return {};
-    return core::platform::joinPath(app.ctx().PhotoFolder + app.ctx().ProjectFileName,
-                                    QStringLiteral("Print_") + name);
-}
-
 // The description the photo window holds for photo n: Edit1..Edit9, then sEdit1..sEdit11.
 const core::Control *beschreibung(const App &app, int n)
 {
@@ -478,7 +467,9 @@ const core::Control *beschreibung(const App &app, int n)
 
 void fotoanhang(App &app, documents::WordSession &session)
 {
-    const auto vorhanden = [&](int n) { return QFileInfo::exists(druckdatei(app, n)); };
+    // The photos as the slots hold them now, saved or not.
+    const auto slot = [&](int n) -> const PhotoSlot & { return app.photos()[std::size_t(n - 1)]; };
+    const auto vorhanden = [&](int n) { return slot(n).isFilled(); };
     if (!vorhanden(1))
         return;
     session.insertDocument(QStringLiteral("NeueSeite"),
@@ -496,7 +487,8 @@ void fotoanhang(App &app, documents::WordSession &session)
     for (int n = 1; n <= last; ++n) {
         if (!vorhanden(n))
             continue;
-        session.insertPicture(QStringLiteral("Bild%1").arg(n), druckdatei(app, n));
+        session.insertPicture(QStringLiteral("Bild%1").arg(n), photos::printCopyJpeg(slot(n)),
+                              QStringLiteral("Print_") + slot(n).FotoName);
         if (const core::Control *text = beschreibung(app, n))
             session.setText(QStringLiteral("Text%1").arg(n), text->text());
     }

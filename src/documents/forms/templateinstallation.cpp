@@ -3,7 +3,10 @@
 #include "app/app.h"
 #include "app/settings.h"
 #include "core/inifile.h"
+#include "core/textfile.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 
 #include <filesystem>
@@ -27,17 +30,47 @@ void keepTime(const std::filesystem::path &from, const std::filesystem::path &to
         std::filesystem::last_write_time(to, time, ec);
 }
 
-// Copies quietly; a failed copy is not reported, as the installer never did.
-void copyFile(const QString &from, const QString &to, bool overwrite)
+// A replaced template is never left half-written: the copy takes its name only when complete.
+core::WriteResult copyFile(const QString &from, const QString &to)
 {
-    std::error_code ec;
-    const std::filesystem::path source = from.toStdString(), target = to.toStdString();
-    std::filesystem::create_directories(target.parent_path(), ec);
-    if (std::filesystem::copy_file(source, target,
-                                   overwrite ? std::filesystem::copy_options::overwrite_existing
-                                             : std::filesystem::copy_options::skip_existing,
-                                   ec))
-        keepTime(source, target);
+    if (!QDir().mkpath(QFileInfo(to).path()))
+        return {false, QStringLiteral("Der Ordner \"%1\" kann nicht angelegt werden.")
+                           .arg(QDir::toNativeSeparators(QFileInfo(to).path()))};
+    core::WriteResult written = core::copyFileAtomically(from, to);
+    if (written.ok)
+        keepTime(from.toStdString(), to.toStdString());
+    return written;
+}
+
+// Built beside the target and renamed when complete, so an interrupted copy is tried again next time.
+core::WriteResult copyFolder(const QString &from, const QString &to)
+{
+    const QString part = to + QStringLiteral(".teilkopie");
+    QDir(part).removeRecursively();
+    QDirIterator it(from, QDir::Files | QDir::NoSymLinks, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const core::WriteResult written = copyFile(file, part + u'/' + QDir(from).relativeFilePath(file));
+        if (!written.ok) {
+            QDir(part).removeRecursively();
+            return written;
+        }
+    }
+    if (!QDir().rename(part, to)) {
+        QDir(part).removeRecursively();
+        return {false, QStringLiteral("Der Ordner \"%1\" kann nicht angelegt werden.")
+                           .arg(QDir::toNativeSeparators(to))};
+    }
+    return {};
+}
+
+// Success is announced only when the copy was written.
+void reportCopy(App &app, const core::WriteResult &written, const QString &done)
+{
+    if (written.ok)
+        app.ui().message(done);
+    else
+        app.ui().message(written.error, {}, core::MessageKind::Warning);
 }
 
 } // namespace
@@ -52,25 +85,29 @@ int CompareFileCreationTimeUtc(const QString &first, const QString &second)
 void install(App &app)
 {
     AppContext &ctx = app.ctx();
+    QStringList failures;
     for (const char *name : ReportTemplates) {
         const QString target = joinPath(ctx.TemplatesFolder, QString::fromLatin1(name));
-        if (!QFileInfo::exists(target))
-            copyFile(joinPath(ctx.TemplateSourceFolder, QString::fromLatin1(name)), target, true);
+        const QString source = joinPath(ctx.TemplateSourceFolder, QString::fromLatin1(name));
+        if (QFileInfo::exists(target))
+            continue;
+        if (const core::WriteResult written = copyFile(source, target); !written.ok)
+            failures << written.error;
     }
     const QString sketches = joinPath(ctx.TemplatesFolder, QStringLiteral("SkizzenFA"));
-    if (!QFileInfo::exists(sketches)) {
-        std::error_code ec;
-        const std::filesystem::path from =
-            joinPath(ctx.TemplateSourceFolder, QStringLiteral("SkizzenFA")).toStdString();
-        std::filesystem::copy(from, sketches.toStdString(), std::filesystem::copy_options::recursive, ec);
-        for (auto it = std::filesystem::recursive_directory_iterator(from, ec);
-             !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
-            if (it->is_regular_file())
-                keepTime(it->path(), sketches.toStdString() / std::filesystem::relative(it->path(), from));
-    }
-    app.ui().message(QStringLiteral("Die Berichtsvorlagen wurden in folgenden Ordner installiert: ") +
-                         ctx.TemplatesFolder,
-                     {}, core::MessageKind::Information);
+    const QString sketchSource = joinPath(ctx.TemplateSourceFolder, QStringLiteral("SkizzenFA"));
+    if (!QFileInfo::exists(sketches) && QFileInfo(sketchSource).isDir())
+        if (const core::WriteResult written = copyFolder(sketchSource, sketches); !written.ok)
+            failures << written.error;
+    if (failures.isEmpty())
+        app.ui().message(QStringLiteral("Die Berichtsvorlagen wurden in folgenden Ordner installiert: ") +
+                             ctx.TemplatesFolder,
+                         {}, core::MessageKind::Information);
+    else
+        app.ui().message(
+            QStringLiteral("Die Berichtsvorlagen konnten nicht vollständig installiert werden:\n") +
+                failures.join(u'\n'),
+            {}, core::MessageKind::Warning);
     core::IniFile machine(ctx.MachineSettingsFolder + settings::MachineFileName);
     const auto written =
         machine.write(QStringLiteral("WordVorlage"), QStringLiteral("Pfad"), ctx.TemplatesFolder);
@@ -112,8 +149,7 @@ void refresh(App &app)
             continue;
         if (app.ui().question(QString::fromUtf8(offer.question), {}, core::Buttons::YesNoCancel) ==
             core::Answer::Yes) {
-            copyFile(source, inUse, true);
-            app.ui().message(QString::fromUtf8(offer.done));
+            reportCopy(app, copyFile(source, inUse), QString::fromUtf8(offer.done));
         }
     }
 }
@@ -126,15 +162,11 @@ void refreshSketchFolderTemplate(App &app, const QString &fileName, const QStrin
     const QString source = joinPath(ctx.ProgramFolder, QStringLiteral("SkizzenFA/") + fileName);
     if (!QFileInfo::exists(source))
         return;
-    if (!QFileInfo::exists(file)) {
-        copyFile(source, file, true);
-        app.ui().message(addedMessage);
-    }
-    if (CompareFileCreationTimeUtc(source, file) == 1 &&
-        app.ui().question(updateQuestion, {}, core::Buttons::YesNoCancel) == core::Answer::Yes) {
-        copyFile(source, file, true);
-        app.ui().message(addedMessage);
-    }
+    if (!QFileInfo::exists(file))
+        reportCopy(app, copyFile(source, file), addedMessage);
+    if (QFileInfo::exists(file) && CompareFileCreationTimeUtc(source, file) == 1 &&
+        app.ui().question(updateQuestion, {}, core::Buttons::YesNoCancel) == core::Answer::Yes)
+        reportCopy(app, copyFile(source, file), addedMessage);
 }
 
 } // namespace app::templates

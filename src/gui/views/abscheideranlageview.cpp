@@ -58,9 +58,8 @@ QGroupBox *componentsGroup(app::TAbscheideranlageForm &f, QWidget *parent)
     return group;
 }
 
-void abscheideranlage(core::Form &form, QWidget *host)
+void abscheideranlage(app::TAbscheideranlageForm &f, QWidget *host)
 {
-    auto &f = static_cast<app::TAbscheideranlageForm &>(form);
     auto *outer = new QVBoxLayout(host);
     outer->addWidget(headingLabel(f.TitelPanel.caption(), host));
 
@@ -92,7 +91,7 @@ void abscheideranlage(core::Form &form, QWidget *host)
 
 void registerAbscheideranlageView()
 {
-    registerLayout(QStringLiteral("TAbscheideranlageForm"), abscheideranlage);
+    registerLayout<app::TAbscheideranlageForm>(abscheideranlage);
 }
 
 } // namespace gui

@@ -9,14 +9,19 @@ namespace gui {
 
 namespace {
 
-void bautechnErfassenView(core::Form &form, QWidget *host)
+void bautechnErfassenView(app::TBautechnErfassen &f, QWidget *host)
 {
-    auto &f = static_cast<app::TBautechnErfassen &>(form);
     auto *outer = new QVBoxLayout(host);
-    outer->addWidget(bold(makeWidget(f.Label1, host)));
+    QWidget *question = bold(makeWidget(f.Label1, host));
+    question->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    outer->addWidget(question);
     auto *components = new QHBoxLayout;
-    components->addWidget(makeWidget(f.JvNavPanelButton1, host));
-    components->addWidget(makeWidget(f.JvNavPanelButton2, host));
+    // Two large choices: the window is nothing but this question.
+    for (core::Button *choice : {&f.JvNavPanelButton1, &f.JvNavPanelButton2}) {
+        QWidget *button = makeWidget(*choice, host);
+        button->setMinimumHeight(button->fontMetrics().height() * 3);
+        components->addWidget(button);
+    }
     outer->addLayout(components);
     outer->addStretch(1);
     addButtonRow(outer, {&f.Button1}, host);
@@ -26,7 +31,7 @@ void bautechnErfassenView(core::Form &form, QWidget *host)
 
 void registerBautechnErfassenView()
 {
-    registerLayout(QStringLiteral("TBautechnErfassen"), bautechnErfassenView);
+    registerLayout<app::TBautechnErfassen>(bautechnErfassenView);
 }
 
 } // namespace gui

@@ -101,9 +101,8 @@ QGroupBox *partGroup(app::TBautechnik &f, const app::TBautechnik::Teil &teil, QW
     return box;
 }
 
-void bautechnikView(core::Form &form, QWidget *host)
+void bautechnikView(app::TBautechnik &f, QWidget *host)
 {
-    auto &f = static_cast<app::TBautechnik &>(form);
     auto *outer = new QVBoxLayout(host);
     outer->addWidget(headingLabel(f.KopfPanel.caption(), host));
 
@@ -155,8 +154,8 @@ void bautechnikView(core::Form &form, QWidget *host)
 
 void registerBautechnikView()
 {
-    registerLayout(QStringLiteral("TBautechnikFA"), bautechnikView);
-    registerLayout(QStringLiteral("TBautechnikSF"), bautechnikView);
+    registerLayout<app::TBautechnikFA>(bautechnikView);
+    registerLayout<app::TBautechnikSF>(bautechnikView);
 }
 
 } // namespace gui

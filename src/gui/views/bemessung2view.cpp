@@ -20,9 +20,8 @@ QGroupBox *question(core::ChoiceList &answer, core::Label &result, QWidget *pare
     return box;
 }
 
-void bemessung2View(core::Form &form, QWidget *host)
+void bemessung2View(app::TBemessung2Form &f, QWidget *host)
 {
-    auto &f = static_cast<app::TBemessung2Form &>(form);
     auto *outer = new QVBoxLayout(host);
     outer->addWidget(question(f.RadioGroup1, f.Label2, host));
     outer->addWidget(question(f.RadioGroup2, f.Label7, host));
@@ -38,7 +37,7 @@ void bemessung2View(core::Form &form, QWidget *host)
 
 void registerBemessung2View()
 {
-    registerLayout(QStringLiteral("TBemessung2Form"), bemessung2View);
+    registerLayout<app::TBemessung2Form>(bemessung2View);
 }
 
 } // namespace gui

@@ -5,7 +5,6 @@
 #include "gui/views/calcviewhelpers.h"
 
 #include <QGridLayout>
-
 #include <QGroupBox>
 #include <QLabel>
 #include <QTabWidget>
@@ -35,18 +34,42 @@ QWidget *addQuantity(QGridLayout *grid, core::Label &label, core::TextField &fie
     grid->addWidget(text, row, 0);
     QWidget *edit = makeWidget(field, parent);
     applyKeyFilter(edit, digit);
-    grid->addWidget(edit, row, 1);
-    if (unit)
-        grid->addWidget(makeWidget(*unit, parent), row, 2);
+    // Wide enough for the largest plausible amount, not the whole window.
+    edit->setMaximumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")) + 16);
+    if (!unit) {
+        grid->addWidget(edit, row, 1);
+        return edit;
+    }
+    // The unit right beside the number, not beyond the widest field of the group.
+    auto *withUnit = new QHBoxLayout;
+    withUnit->addWidget(edit);
+    withUnit->addWidget(makeWidget(*unit, parent));
+    withUnit->addStretch(1);
+    grid->addLayout(withUnit, row, 1);
     return edit;
 }
 
+// Every group of a page starts its fields at the same column; fields keep the width of
+// their content and the space left over stays on the right.
 QGroupBox *group(const QString &title, QWidget *parent, QGridLayout *&grid)
 {
     auto *box = new QGroupBox(title, parent);
     grid = new QGridLayout(box);
-    grid->setColumnStretch(1, 1);
+    grid->setColumnMinimumWidth(0, box->fontMetrics().averageCharWidth() * 44);
+    grid->setColumnStretch(3, 1);
     return box;
+}
+
+// A count of appliances: a spin box beside its caption.
+void addCount(QGridLayout *grid, core::TextField &field, QWidget *parent)
+{
+    const int row = grid->count() == 0 ? 0 : grid->rowCount();
+    auto *label = new QLabel(field.label(), parent);
+    label->setWordWrap(true);
+    grid->addWidget(label, row, 0);
+    QWidget *box = makeCountBox(field, 999, parent);
+    label->setBuddy(box);
+    grid->addWidget(box, row, 1);
 }
 
 QGroupBox *factorGroup(std::initializer_list<core::ChoiceList *> factors, QWidget *parent)
@@ -94,7 +117,7 @@ void fleischPage(app::TBemessungForm &f, QVBoxLayout *page, QWidget *host)
     addField(grid, f.FRadioGroup, amount);
     auto *note = static_cast<QLabel *>(makeWidget(f.FussnoteLabel, amount));
     note->setWordWrap(true);
-    grid->addWidget(note, grid->rowCount(), 0, 1, 2);
+    grid->addWidget(note, grid->rowCount(), 0, 1, 4);
     page->addWidget(amount);
     page->addWidget(factorGroup({&f.FdRadioGroup, &f.FtRadioGroup, &f.FrRadioGroup}, host));
     auto *trap =
@@ -133,12 +156,12 @@ void summationPage(app::TBemessungForm &f, QVBoxLayout *page, QWidget *host)
         group(QStringLiteral("1. Kücheneinrichtungsgegenstand / Anzahl  (Qs = Summe aus n × q × Z(n))"), host,
               grid);
     for (std::size_t i = 0; i < 14; ++i)
-        applyKeyFilter(addField(grid, *f.Anzahlfelder[i], appliances), digit);
+        addCount(grid, *f.Anzahlfelder[i], appliances);
     columns->addWidget(appliances, 1);
     auto *right = new QVBoxLayout;
     auto *valves = group(QStringLiteral("Auslaufventile Nenndurchmesser nach ISO 228-1"), host, grid);
     for (std::size_t i = 14; i < 17; ++i)
-        applyKeyFilter(addField(grid, *f.Anzahlfelder[i], valves), digit);
+        addCount(grid, *f.Anzahlfelder[i], valves);
     right->addWidget(valves);
     right->addWidget(factorGroup({&f.RadioGroup1, &f.RadioGroup2, &f.RadioGroup3}, host));
     auto *trap =
@@ -154,9 +177,8 @@ void summationPage(app::TBemessungForm &f, QVBoxLayout *page, QWidget *host)
     page->addLayout(buttonRow({&f.Button8, &f.Button9, &f.Button7}, host));
 }
 
-void bemessungView(core::Form &form, QWidget *host)
+void bemessungView(app::TBemessungForm &f, QWidget *host)
 {
-    auto &f = static_cast<app::TBemessungForm &>(form);
     auto *outer = new QVBoxLayout(host);
     auto *tabs = makePages(f.PageControl1, host);
     const std::array<void (*)(app::TBemessungForm &, QVBoxLayout *, QWidget *), 3> pages{
@@ -176,7 +198,7 @@ void bemessungView(core::Form &form, QWidget *host)
 
 void registerBemessungView()
 {
-    registerLayout(QStringLiteral("TBemessungForm"), bemessungView);
+    registerLayout<app::TBemessungForm>(bemessungView);
 }
 
 } // namespace gui

@@ -71,9 +71,8 @@ private:
     int m_n;
 };
 
-void bilder(core::Form &form, QWidget *host)
+void bilder(app::TBilderForm &f, QWidget *host)
 {
-    auto &f = static_cast<app::TBilderForm &>(form);
     auto *layout = new QVBoxLayout(host);
     layout->addWidget(headingLabel(f.TitelPanel.caption(), host));
     auto *hint =
@@ -127,9 +126,8 @@ private:
     QImage m_picture;
 };
 
-void groesser(core::Form &form, QWidget *host)
+void groesser(app::TGroesserForm &f, QWidget *host)
 {
-    auto &f = static_cast<app::TGroesserForm &>(form);
     const QScreen *screen = host->screen() ? host->screen() : QGuiApplication::primaryScreen();
     const QSize room = screen ? screen->availableSize() * 0.9 : QSize(1200, 800);
     QImage picture = app::photos::decodeScaled(f.photoBytes(), room * host->devicePixelRatioF());
@@ -144,8 +142,8 @@ void groesser(core::Form &form, QWidget *host)
 
 void registerBilderViews()
 {
-    registerLayout(QStringLiteral("TBilderForm"), bilder);
-    registerLayout(QStringLiteral("TGroesserForm"), groesser);
+    registerLayout<app::TBilderForm>(bilder);
+    registerLayout<app::TGroesserForm>(groesser);
 }
 
 } // namespace gui

@@ -88,9 +88,8 @@ private:
     app::TDichtheitForm &m_form;
 };
 
-void dichtheit(core::Form &form, QWidget *host)
+void dichtheit(app::TDichtheitForm &f, QWidget *host)
 {
-    auto &f = static_cast<app::TDichtheitForm &>(form);
     host->installEventFilter(new MouseEnter(f, host));
     auto *outer = new QVBoxLayout(host);
 
@@ -166,7 +165,7 @@ void dichtheit(core::Form &form, QWidget *host)
 
 void registerDichtheitView()
 {
-    registerLayout(QStringLiteral("TDichtheitForm"), dichtheit);
+    registerLayout<app::TDichtheitForm>(dichtheit);
 }
 
 } // namespace gui

@@ -15,9 +15,8 @@ namespace gui {
 
 namespace {
 
-void pdfAnzeige(core::Form &form, QWidget *host)
+void pdfAnzeige(app::TPDFAnzeigeForm &f, QWidget *host)
 {
-    auto &f = static_cast<app::TPDFAnzeigeForm &>(form);
     auto *layout = new QVBoxLayout(host);
     auto *viewer = new DocumentViewer(f.WebBrowser1, QStringLiteral("Kein Dokument ausgewählt."), host);
     viewer->toolbar()->addWidget(makeWidget(f.Button1, host));
@@ -25,9 +24,8 @@ void pdfAnzeige(core::Form &form, QWidget *host)
     layout->addWidget(viewer, 1);
 }
 
-void entwaesserungsplan(core::Form &form, QWidget *host)
+void entwaesserungsplan(app::TEntwasserungsplanForm &f, QWidget *host)
 {
-    auto &f = static_cast<app::TEntwasserungsplanForm &>(form);
     auto *layout = new QVBoxLayout(host);
     auto *menu = new QMenuBar(host);
     for (core::MenuItem *item : {&f.Lgeplanhinzuggen1, &f.Entfernen1, &f.Drucken1, &f.Schlieen1})
@@ -43,9 +41,8 @@ void entwaesserungsplan(core::Form &form, QWidget *host)
 }
 
 // The rows of a protocol window: caption, document name, select, show, detach.
-template <class Window> void protocols(core::Form &form, QWidget *host)
+template <class Window> void protocols(Window &f, QWidget *host)
 {
-    auto &f = static_cast<Window &>(form);
     auto *layout = new QVBoxLayout(host);
     layout->addWidget(headingLabel(f.TitelPanel.caption(), host));
     auto *inner = new QWidget(host);
@@ -72,10 +69,10 @@ template <class Window> void protocols(core::Form &form, QWidget *host)
 
 void registerDocumentViews()
 {
-    registerLayout(QStringLiteral("TPDFAnzeigeForm"), pdfAnzeige);
-    registerLayout(QStringLiteral("TEntwasserungsplanForm"), entwaesserungsplan);
-    registerLayout(QStringLiteral("TPrufProtokoll1Form"), protocols<app::TPrufProtokoll1Form>);
-    registerLayout(QStringLiteral("TPrufProtokoll2Form"), protocols<app::TPrufProtokoll2Form>);
+    registerLayout<app::TPDFAnzeigeForm>(pdfAnzeige);
+    registerLayout<app::TEntwasserungsplanForm>(entwaesserungsplan);
+    registerLayout<app::TPrufProtokoll1Form>(protocols<app::TPrufProtokoll1Form>);
+    registerLayout<app::TPrufProtokoll2Form>(protocols<app::TPrufProtokoll2Form>);
 }
 
 } // namespace gui

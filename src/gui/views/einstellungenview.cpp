@@ -25,9 +25,8 @@ QGroupBox *rowsGroup(const QString &title, core::Form &form, const QStringList &
     return group;
 }
 
-void einstellungen(core::Form &form, QWidget *host)
+void einstellungen(app::TEinstellungenForm &f, QWidget *host)
 {
-    auto &f = static_cast<app::TEinstellungenForm &>(form);
     auto *outer = new QVBoxLayout(host);
     outer->addWidget(headingLabel(f.Label1.caption(), host));
 
@@ -40,7 +39,7 @@ void einstellungen(core::Form &form, QWidget *host)
     auto *left = new QVBoxLayout;
     auto *inspector = new QGroupBox(QStringLiteral("Prüferdaten"), inner);
     auto *grid = new QGridLayout(inspector);
-    addRows(grid, form,
+    addRows(grid, f,
             {QStringLiteral("PruferEdit"), QStringLiteral("PruferFirmaEdit"),
              QStringLiteral("PruferStrasseEdit")},
             inspector);
@@ -55,7 +54,7 @@ void einstellungen(core::Form &form, QWidget *host)
     place->addWidget(postcode);
     place->addWidget(makeWidget(f.PruferPLZOrtEdit, inspector), 1);
     grid->addLayout(place, placeRow, 1);
-    addRows(grid, form,
+    addRows(grid, f,
             {QStringLiteral("PruferTelefonEdit"), QStringLiteral("PruferFAxEdit"),
              QStringLiteral("PruferemailEdit")},
             inspector);
@@ -74,10 +73,10 @@ void einstellungen(core::Form &form, QWidget *host)
 
     auto *right = new QVBoxLayout;
     right->addWidget(rowsGroup(
-        QStringLiteral("Individuelle Bezeichnung der Prüfberichtsvorlagen"), form,
+        QStringLiteral("Individuelle Bezeichnung der Prüfberichtsvorlagen"), f,
         {QStringLiteral("LabeledEdit1"), QStringLiteral("LabeledEdit2"), QStringLiteral("LabeledEdit3")},
         inner));
-    right->addWidget(rowsGroup(QStringLiteral("Mehrere Prüfer / Fachkundige anlegen"), form,
+    right->addWidget(rowsGroup(QStringLiteral("Mehrere Prüfer / Fachkundige anlegen"), f,
                                {QStringLiteral("Edit1"), QStringLiteral("Edit2"), QStringLiteral("Edit3"),
                                 QStringLiteral("Edit4"), QStringLiteral("Edit5"), QStringLiteral("Edit6")},
                                inner));
@@ -101,7 +100,7 @@ void einstellungen(core::Form &form, QWidget *host)
 
 void registerEinstellungenView()
 {
-    registerLayout(QStringLiteral("TEinstellungenForm"), einstellungen);
+    registerLayout<app::TEinstellungenForm>(einstellungen);
 }
 
 } // namespace gui

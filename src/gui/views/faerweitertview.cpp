@@ -10,15 +10,16 @@ namespace gui {
 
 namespace {
 
-void faErweitertView(core::Form &form, QWidget *host)
+void faErweitertView(app::TFAErweitert &f, QWidget *host)
 {
-    auto &f = static_cast<app::TFAErweitert &>(form);
     auto *outer = new QVBoxLayout(host);
     QWidget *memo = makeWidget(f.Memo, host);
     if (auto *text = qobject_cast<QPlainTextEdit *>(memo)) {
         text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
         text->setLineWrapMode(QPlainTextEdit::NoWrap);
         text->setMinimumSize(900, 420);
+        text->setPlaceholderText(
+            QStringLiteral("Der Lösungsweg erscheint hier, sobald die bautechnischen Daten berechnet sind."));
     }
     outer->addWidget(memo, 1);
     addButtonRow(outer, {&f.Button1}, host);
@@ -28,7 +29,7 @@ void faErweitertView(core::Form &form, QWidget *host)
 
 void registerFAErweitertView()
 {
-    registerLayout(QStringLiteral("TFAErweitert"), faErweitertView);
+    registerLayout<app::TFAErweitert>(faErweitertView);
 }
 
 } // namespace gui

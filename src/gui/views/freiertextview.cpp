@@ -10,9 +10,8 @@ namespace gui {
 
 namespace {
 
-void freierText(core::Form &form, QWidget *host)
+void freierText(app::TFreierTextForm &f, QWidget *host)
 {
-    auto &f = static_cast<app::TFreierTextForm &>(form);
     auto *outer = new QVBoxLayout(host);
     outer->addWidget(new QLabel(f.LabeledEdit1.label(), host));
     outer->addWidget(makeWidget(f.LabeledEdit1, host));
@@ -27,7 +26,7 @@ void freierText(core::Form &form, QWidget *host)
 
 void registerFreierTextView()
 {
-    registerLayout(QStringLiteral("TFreierTextForm"), freierText);
+    registerLayout<app::TFreierTextForm>(freierText);
 }
 
 } // namespace gui

@@ -34,9 +34,8 @@ private:
     std::function<void()> m_handler;
 };
 
-void info(core::Form &form, QWidget *host)
+void info(app::TInfoForm &f, QWidget *host)
 {
-    auto &f = static_cast<app::TInfoForm &>(form);
     // Every label's press reaches the model with the label; the window's own press closes it.
     const auto label = [&f](core::Label &l, QWidget *parent, const QString &style = {}) {
         auto *w = static_cast<QLabel *>(makeWidget(l, parent));
@@ -77,9 +76,8 @@ void info(core::Form &form, QWidget *host)
     host->installEventFilter(new OnPress([&f] { f.FormClick(nullptr); }, host));
 }
 
-void splash(core::Form &form, QWidget *host)
+void splash(app::TForm2 &f, QWidget *host)
 {
-    auto &f = static_cast<app::TForm2 &>(form);
     auto *layout = new QVBoxLayout(host);
     layout->setContentsMargins(40, 32, 40, 32);
     auto *name = new QLabel(QStringLiteral("Sepiro 4040"), host);
@@ -98,8 +96,8 @@ void splash(core::Form &form, QWidget *host)
 
 void registerInfoViews()
 {
-    registerLayout(QStringLiteral("TInfoForm"), info);
-    registerLayout(QStringLiteral("TForm2"), splash);
+    registerLayout<app::TInfoForm>(info);
+    registerLayout<app::TForm2>(splash);
 }
 
 } // namespace gui

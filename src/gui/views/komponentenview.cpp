@@ -1,6 +1,10 @@
 // The four component windows (sludge trap, separator, compact unit, sampling
 // shaft) share one arrangement: product data beside installation data.
+#include "areas/faform.h"
+#include "areas/kombianlageform.h"
 #include "areas/komponentenlisten.h"
+#include "areas/pform.h"
+#include "areas/sfform.h"
 #include "gui/binder.h"
 #include "gui/formview.h"
 
@@ -14,7 +18,6 @@ namespace gui {
 namespace {
 
 struct ComponentLayout {
-    QString className;
     QStringList product;
     QStringList site;
     // A disabled material list of the sampling shaft shows its text in silver.
@@ -75,6 +78,12 @@ void componentView(core::Form &form, QWidget *host, const ComponentLayout &layou
                  host);
 }
 
+template <class Window> void registerComponentView(ComponentLayout layout)
+{
+    registerLayout<Window>(
+        [layout = std::move(layout)](Window &form, QWidget *host) { componentView(form, host, layout); });
+}
+
 } // namespace
 
 void registerComponentViews()
@@ -83,32 +92,27 @@ void registerComponentViews()
         QStringLiteral("EinbauortRadioGroup"), QStringLiteral("TypenschildRadioGroup"),
         QStringLiteral("WarnanlageRadiogroup"), QStringLiteral("ElektrischRadioGroup"),
         QStringLiteral("ÜberhöhungAblaufRadioGroup")};
-    const ComponentLayout layouts[] = {
-        {QStringLiteral("TFAForm"),
-         {QStringLiteral("HerstellerComboBox"), QStringLiteral("NenngroesseComboBox"),
+    registerComponentView<app::TFAForm>(
+        {{QStringLiteral("HerstellerComboBox"), QStringLiteral("NenngroesseComboBox"),
           QStringLiteral("TypenbezeichnungEdit"), QStringLiteral("PruefzeichenEdit"),
           QStringLiteral("PruefzeichenDatumEdit"), QStringLiteral("MaterialCombo")},
-         separatorSite},
-        {QStringLiteral("TKombianlageForm"),
-         {QStringLiteral("HerstellerComboBox"), QStringLiteral("NenngroesseComboBox"),
+         separatorSite});
+    registerComponentView<app::TKombianlageForm>(
+        {{QStringLiteral("HerstellerComboBox"), QStringLiteral("NenngroesseComboBox"),
           QStringLiteral("LiterEdit"), QStringLiteral("TypenbezeichnungEdit"),
           QStringLiteral("PruefzeichenEdit"), QStringLiteral("PruefzeichenDatumEdit"),
           QStringLiteral("MaterialCombo")},
-         separatorSite},
-        {QStringLiteral("TSFForm"),
-         {QStringLiteral("HerstellerComboBox"), QStringLiteral("LiterEdit"),
+         separatorSite});
+    registerComponentView<app::TSFForm>(
+        {{QStringLiteral("HerstellerComboBox"), QStringLiteral("LiterEdit"),
           QStringLiteral("TypenbezeichnungEdit"), QStringLiteral("PruefzeichenEdit"),
           QStringLiteral("BaujahrEdit"), QStringLiteral("MaterialCombo")},
-         {QStringLiteral("EinbauortRadioGroup"), QStringLiteral("TypenschildRadioGroup")}},
-        {QStringLiteral("TPForm"),
-         {QStringLiteral("ProbenahmeArtRadioGroup"), QStringLiteral("HerstellerComboBox"),
+         {QStringLiteral("EinbauortRadioGroup"), QStringLiteral("TypenschildRadioGroup")}});
+    registerComponentView<app::TPForm>(
+        {{QStringLiteral("ProbenahmeArtRadioGroup"), QStringLiteral("HerstellerComboBox"),
           QStringLiteral("PruefzeichenDatumEdit")},
          {QStringLiteral("MaterialCombo")},
-         true},
-    };
-    for (const ComponentLayout &layout : layouts)
-        registerLayout(layout.className,
-                       [layout](core::Form &form, QWidget *host) { componentView(form, host, layout); });
+         true});
 }
 
 } // namespace gui

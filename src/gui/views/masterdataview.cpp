@@ -51,9 +51,8 @@ QGroupBox *detailsBox(core::Panel &panel, std::initializer_list<core::Label *> l
     return box;
 }
 
-void auftraggeber(core::Form &form, QWidget *host)
+void auftraggeber(app::TAuftraggeberSQLForm &f, QWidget *host)
 {
-    auto &f = static_cast<app::TAuftraggeberSQLForm &>(form);
     auto *outer = new QVBoxLayout(host);
     outer->addWidget(headingLabel(f.TitelPanel.caption(), host));
     auto *lists = new QHBoxLayout;
@@ -83,9 +82,8 @@ void auftraggeber(core::Form &form, QWidget *host)
     host->setMinimumSize(900, 520);
 }
 
-void abscheiderDatenbank(core::Form &form, QWidget *host)
+void abscheiderDatenbank(app::TAbscheiderDatenbankForm &f, QWidget *host)
 {
-    auto &f = static_cast<app::TAbscheiderDatenbankForm &>(form);
     auto *outer = new QVBoxLayout(host);
     outer->addWidget(headingLabel(f.caption(), host));
     auto *hint = static_cast<QLabel *>(makeWidget(f.HinweisLabel, host));
@@ -100,7 +98,7 @@ void abscheiderDatenbank(core::Form &form, QWidget *host)
     auto *product = new QGroupBox(QStringLiteral("Datensatz"), host);
     auto *grid = new QGridLayout(product);
     grid->setColumnStretch(1, 1);
-    addRows(grid, form,
+    addRows(grid, f,
             {QStringLiteral("sEdit1"), QStringLiteral("sEdit2"), QStringLiteral("sEdit3"),
              QStringLiteral("sEdit4"), QStringLiteral("sEdit5"), QStringLiteral("sEdit6")},
             product);
@@ -136,8 +134,8 @@ void abscheiderDatenbank(core::Form &form, QWidget *host)
 
 void registerMasterdataViews()
 {
-    registerLayout(QStringLiteral("TAuftraggeberSQLForm"), auftraggeber);
-    registerLayout(QStringLiteral("TAbscheiderDatenbankForm"), abscheiderDatenbank);
+    registerLayout<app::TAuftraggeberSQLForm>(auftraggeber);
+    registerLayout<app::TAbscheiderDatenbankForm>(abscheiderDatenbank);
 }
 
 } // namespace gui

@@ -13,16 +13,15 @@ namespace gui {
 
 namespace {
 
-void onlineUpdate(core::Form &form, QWidget *host)
+void onlineUpdate(app::TOnlineUpdateForm &f, QWidget *host)
 {
-    auto &f = static_cast<app::TOnlineUpdateForm &>(form);
     auto *outer = new QVBoxLayout(host);
     outer->addWidget(headingLabel(f.TitelLabel.caption(), host));
     auto *text = static_cast<QLabel *>(makeWidget(f.Label1, host));
     text->setWordWrap(true);
     outer->addWidget(text);
     auto *grid = new QGridLayout;
-    addRows(grid, form, {QStringLiteral("sEdit1"), QStringLiteral("sEdit2")}, host);
+    addRows(grid, f, {QStringLiteral("sEdit1"), QStringLiteral("sEdit2")}, host);
     grid->setColumnStretch(1, 1);
     outer->addLayout(grid);
     outer->addWidget(new QLabel(f.Memo1.label(), host));
@@ -51,7 +50,7 @@ void onlineUpdate(core::Form &form, QWidget *host)
 
 void registerOnlineUpdateView()
 {
-    registerLayout(QStringLiteral("TOnlineUpdateForm"), onlineUpdate);
+    registerLayout<app::TOnlineUpdateForm>(onlineUpdate);
 }
 
 } // namespace gui

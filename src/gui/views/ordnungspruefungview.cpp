@@ -32,9 +32,8 @@ QGroupBox *questionGroup(core::ChoiceList &list, core::TextField &remark, core::
     return group;
 }
 
-void ordnungspruefung(core::Form &form, QWidget *host)
+void ordnungspruefung(app::TOrdnungspruefungForm &f, QWidget *host)
 {
-    auto &f = static_cast<app::TOrdnungspruefungForm &>(form);
     auto *outer = new QVBoxLayout(host);
     outer->addWidget(headingLabel(f.TitelPanel.caption(), host));
 
@@ -61,7 +60,7 @@ void ordnungspruefung(core::Form &form, QWidget *host)
 
 void registerOrdnungspruefungView()
 {
-    registerLayout(QStringLiteral("TOrdnungspruefungForm"), ordnungspruefung);
+    registerLayout<app::TOrdnungspruefungForm>(ordnungspruefung);
 }
 
 } // namespace gui

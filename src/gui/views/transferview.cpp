@@ -22,9 +22,8 @@ QGroupBox *driveGroup(core::ChoiceList &drive, QWidget *host)
     return group;
 }
 
-void erstellen(core::Form &form, QWidget *host)
+void erstellen(app::TTransfersdiskerstellenForm &f, QWidget *host)
 {
-    auto &f = static_cast<app::TTransfersdiskerstellenForm &>(form);
     auto *outer = new QVBoxLayout(host);
     outer->addWidget(headingLabel(f.Label1.caption(), host));
     outer->addWidget(driveGroup(f.JvDriveCombo1, host));
@@ -44,9 +43,8 @@ void erstellen(core::Form &form, QWidget *host)
     host->setMinimumWidth(640);
 }
 
-void lesen(core::Form &form, QWidget *host)
+void lesen(app::TTransferdisklesenForm &f, QWidget *host)
 {
-    auto &f = static_cast<app::TTransferdisklesenForm &>(form);
     auto *outer = new QVBoxLayout(host);
     outer->addWidget(headingLabel(f.Label1.caption(), host));
     outer->addWidget(driveGroup(f.JvDriveCombo1, host));
@@ -64,8 +62,8 @@ void lesen(core::Form &form, QWidget *host)
 
 void registerTransferViews()
 {
-    registerLayout(QStringLiteral("TTransfersdiskerstellenForm"), erstellen);
-    registerLayout(QStringLiteral("TTransferdisklesenForm"), lesen);
+    registerLayout<app::TTransfersdiskerstellenForm>(erstellen);
+    registerLayout<app::TTransferdisklesenForm>(lesen);
 }
 
 } // namespace gui

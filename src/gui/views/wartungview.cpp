@@ -45,9 +45,8 @@ QVBoxLayout *section(const QString &title, QWidget *parent, QHBoxLayout *columns
     return layout;
 }
 
-void wartung(core::Form &form, QWidget *host)
+void wartung(app::TWartungform &f, QWidget *host)
 {
-    auto &f = static_cast<app::TWartungform &>(form);
     auto *outer = new QVBoxLayout(host);
     outer->addWidget(headingLabel(f.TitelPanel.caption(), host));
 
@@ -88,7 +87,7 @@ void wartung(core::Form &form, QWidget *host)
 
 void registerWartungView()
 {
-    registerLayout(QStringLiteral("TWartungform"), wartung);
+    registerLayout<app::TWartungform>(wartung);
 }
 
 } // namespace gui

@@ -33,9 +33,8 @@ QGroupBox *slotGroup(const QString &title, std::initializer_list<core::ChoiceLis
     return group;
 }
 
-void waschmittel(core::Form &form, QWidget *host)
+void waschmittel(app::TWaschmittelForm &f, QWidget *host)
 {
-    auto &f = static_cast<app::TWaschmittelForm &>(form);
     auto *outer = new QVBoxLayout(host);
     outer->addWidget(headingLabel(f.TitelPanel.caption(), host));
     outer->addWidget(
@@ -54,7 +53,7 @@ void waschmittel(core::Form &form, QWidget *host)
 
 void registerWaschmittelView()
 {
-    registerLayout(QStringLiteral("TWaschmittelForm"), waschmittel);
+    registerLayout<app::TWaschmittelForm>(waschmittel);
 }
 
 } // namespace gui

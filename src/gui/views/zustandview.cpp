@@ -68,9 +68,8 @@ QGroupBox *component(app::TZustandForm &f, core::Panel &panel, int first, int la
     return group;
 }
 
-void zustand(core::Form &form, QWidget *host)
+void zustand(app::TZustandForm &f, QWidget *host)
 {
-    auto &f = static_cast<app::TZustandForm &>(form);
     auto *outer = new QVBoxLayout(host);
     outer->addWidget(headingLabel(f.TitelPanel.caption(), host));
 
@@ -90,7 +89,7 @@ void zustand(core::Form &form, QWidget *host)
 
 void registerZustandView()
 {
-    registerLayout(QStringLiteral("TZustandForm"), zustand);
+    registerLayout<app::TZustandForm>(zustand);
 }
 
 } // namespace gui
