@@ -326,8 +326,6 @@ public:
         m_closeRequestObserver = std::move(observer);
     }
 
-    // Says that a command's result is not produced by this version, rather than doing nothing.
-
 private:
     void connectHandlers();
     bool m_closeRequested = false;
