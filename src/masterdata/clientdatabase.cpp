@@ -232,30 +232,23 @@ qint64 ClientDatabase::addOperatorLocation(qint64 operatorId, const QString &sta
 void ClientDatabase::deleteClient(qint64 id) const
 {
     Open open(m_path);
-    Transaction transaction(open.db);
-    open.db.exec("DELETE FROM Daten3 WHERE Betreiber_ID IN (SELECT ID FROM Daten2 WHERE Auftraggeber_ID=?)",
-                 id);
-    open.db.exec("DELETE FROM Daten3 WHERE Auftraggeber_ID=?", id);
-    open.db.exec("DELETE FROM Daten2 WHERE Auftraggeber_ID=?", id);
-    open.db.exec("DELETE FROM Daten WHERE ID=?", id);
-    transaction.commit();
+    open.db.execAll(
+        {"DELETE FROM Daten3 WHERE Betreiber_ID IN (SELECT ID FROM Daten2 WHERE Auftraggeber_ID=?)",
+         "DELETE FROM Daten3 WHERE Auftraggeber_ID=?", "DELETE FROM Daten2 WHERE Auftraggeber_ID=?",
+         "DELETE FROM Daten WHERE ID=?"},
+        id);
 }
 
 void ClientDatabase::deleteOperator(qint64 id) const
 {
     Open open(m_path);
-    Transaction transaction(open.db);
-    open.db.exec("DELETE FROM Daten3 WHERE Betreiber_ID=?", id);
-    open.db.exec("DELETE FROM Daten2 WHERE ID=?", id);
-    transaction.commit();
+    open.db.execAll({"DELETE FROM Daten3 WHERE Betreiber_ID=?", "DELETE FROM Daten2 WHERE ID=?"}, id);
 }
 
 void ClientDatabase::deleteLocation(qint64 id) const
 {
     Open open(m_path);
-    Transaction transaction(open.db);
-    open.db.exec("DELETE FROM Daten3 WHERE ID=?", id);
-    transaction.commit();
+    open.db.execAll({"DELETE FROM Daten3 WHERE ID=?"}, id);
 }
 
 QByteArray ClientDatabase::exportCsv() const

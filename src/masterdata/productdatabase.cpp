@@ -260,30 +260,24 @@ void ProductDatabase::change(qint64 herstellerId, const QString &hersteller, std
 void ProductDatabase::deleteManufacturer(qint64 id) const
 {
     Open open(m_path);
-    Transaction transaction(open.db);
-    open.db.exec("DELETE FROM NSDaten WHERE Hersteller_ID=?1 OR Typ_ID IN "
-                 "(SELECT ID FROM TypenbezeichnungDaten WHERE Hersteller_ID=?1)",
-                 id);
-    open.db.exec("DELETE FROM TypenbezeichnungDaten WHERE Hersteller_ID=?", id);
-    open.db.exec("DELETE FROM HerstellerDaten WHERE ID=?", id);
-    transaction.commit();
+    open.db.execAll({"DELETE FROM NSDaten WHERE Hersteller_ID=?1 OR Typ_ID IN "
+                     "(SELECT ID FROM TypenbezeichnungDaten WHERE Hersteller_ID=?1)",
+                     "DELETE FROM TypenbezeichnungDaten WHERE Hersteller_ID=?",
+                     "DELETE FROM HerstellerDaten WHERE ID=?"},
+                    id);
 }
 
 void ProductDatabase::deleteType(qint64 id) const
 {
     Open open(m_path);
-    Transaction transaction(open.db);
-    open.db.exec("DELETE FROM NSDaten WHERE Typ_ID=?", id);
-    open.db.exec("DELETE FROM TypenbezeichnungDaten WHERE ID=?", id);
-    transaction.commit();
+    open.db.execAll({"DELETE FROM NSDaten WHERE Typ_ID=?", "DELETE FROM TypenbezeichnungDaten WHERE ID=?"},
+                    id);
 }
 
 void ProductDatabase::deleteSize(qint64 id) const
 {
     Open open(m_path);
-    Transaction transaction(open.db);
-    open.db.exec("DELETE FROM NSDaten WHERE ID=?", id);
-    transaction.commit();
+    open.db.execAll({"DELETE FROM NSDaten WHERE ID=?"}, id);
 }
 
 QByteArray ProductDatabase::exportCsv() const

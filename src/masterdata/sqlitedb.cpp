@@ -188,4 +188,12 @@ void Transaction::commit()
     m_open = false;
 }
 
+void Database::execAll(std::initializer_list<const char *> statements, qint64 key)
+{
+    Transaction transaction(*this);
+    for (const char *sql : statements)
+        exec(sql, key);
+    transaction.commit();
+}
+
 } // namespace masterdata

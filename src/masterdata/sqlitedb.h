@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <initializer_list>
 #include <stdexcept>
 
 struct sqlite3;
@@ -69,6 +70,8 @@ public:
     void exec(const char *sql);
     // A statement whose one value is a row key (the deletes).
     void exec(const char *sql, qint64 key) { prepare(sql).bind(1, key).run(); }
+    // Such statements in one transaction: all of them or, on an error, none.
+    void execAll(std::initializer_list<const char *> statements, qint64 key);
     bool hasTable(const char *name);
     qint64 lastInsertId() const;
     const QString &path() const { return m_path; }
