@@ -28,19 +28,13 @@ namespace {
 // screen needs: the content then scrolls. A minimum size would push windows off a small screen.
 class WantedSizeScrollArea : public QScrollArea {
 public:
-    WantedSizeScrollArea(QSize limit, QWidget *parent)
-        : QScrollArea(parent)
-        , m_limit(limit)
-    {}
+    using QScrollArea::QScrollArea;
     // Asked when the window opens, once the look has set fonts and margins of the content.
     QSize sizeHint() const override
     {
         const QSize content = widget() ? widget()->sizeHint() : QSize();
-        return (content + QSize(verticalScrollBar()->sizeHint().width() + 4, 4)).boundedTo(m_limit);
+        return content + QSize(verticalScrollBar()->sizeHint().width() + 4, 4);
     }
-
-private:
-    QSize m_limit;
 };
 
 } // namespace
@@ -139,9 +133,9 @@ void fillGeneric(core::Form &form, QWidget *host)
     outer->addLayout(buttons);
 }
 
-void addScrolled(QBoxLayout *layout, QWidget *inner, QWidget *host, QSize limit)
+void addScrolled(QBoxLayout *layout, QWidget *inner, QWidget *host)
 {
-    auto *scroll = new WantedSizeScrollArea(limit, host);
+    auto *scroll = new WantedSizeScrollArea(host);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(inner);

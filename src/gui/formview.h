@@ -56,9 +56,9 @@ QTabWidget *makePages(core::PageControl &pages, QWidget *parent);
 // Adds "label: widget" rows for the named controls to a two-column grid.
 void addRows(QGridLayout *grid, core::Form &form, const QStringList &names, QWidget *parent, int column = 0);
 void fillGeneric(core::Form &form, QWidget *host);
-// Puts a window's laid-out content in a borderless scroll area as large as the
-// content up to `limit`, scrolling beyond.
-void addScrolled(QBoxLayout *layout, QWidget *inner, QWidget *host, QSize limit = QSize(1300, 620));
+// Puts a window's laid-out content in a borderless scroll area that wants the content's
+// size; where the screen is smaller (see FormDialog) the content scrolls.
+void addScrolled(QBoxLayout *layout, QWidget *inner, QWidget *host);
 // Bold whatever look is chosen (a look's style sheet would override a font set directly).
 QWidget *bold(QWidget *widget);
 // A group box that follows its panel: shown, enabled and painted as the model says.

@@ -82,7 +82,7 @@ void abscheideranlage(app::TAbscheideranlageForm &f, QWidget *host)
     right->addStretch(1);
     columns->addLayout(left, 1);
     columns->addLayout(right, 1);
-    addScrolled(outer, inner, host, QSize(1300, 600));
+    addScrolled(outer, inner, host);
 
     addButtonRow(outer, {&f.OKButton, &f.AbbrechenButton}, host);
 }

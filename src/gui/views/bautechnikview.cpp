@@ -145,7 +145,7 @@ void bautechnikView(app::TBautechnik &f, QWidget *host)
 
     right->addStretch(1);
     columns->addLayout(right, 2);
-    addScrolled(outer, content, host, QSize(1300, 600));
+    addScrolled(outer, content, host);
 
     addButtonRow(outer, {&f.Button1, &f.JvXPButton1, &f.AbbrechenButton}, host);
 }

@@ -189,7 +189,7 @@ void bemessungView(app::TBemessungForm &f, QWidget *host)
         pageLayout->setContentsMargins(0, 0, 0, 0);
         auto *content = new QWidget(page);
         pages[std::size_t(i)](f, new QVBoxLayout(content), content);
-        addScrolled(pageLayout, content, page, QSize(1300, 600));
+        addScrolled(pageLayout, content, page);
     }
     outer->addWidget(tabs, 1);
 }

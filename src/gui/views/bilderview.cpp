@@ -85,7 +85,7 @@ void bilder(app::TBilderForm &f, QWidget *host)
     auto *grid = new QGridLayout(inner);
     for (int n = 1; n <= app::PhotoSlotCount; ++n)
         grid->addWidget(new PhotoTile(f, n, inner), (n - 1) / Columns, (n - 1) % Columns);
-    addScrolled(layout, inner, host, QSize(1300, 560));
+    addScrolled(layout, inner, host);
     addButtonRow(layout, {&f.sButton1, &f.Button2}, host);
 }
 

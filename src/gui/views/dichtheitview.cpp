@@ -156,7 +156,7 @@ void dichtheit(app::TDichtheitForm &f, QWidget *host)
     layout->addLayout(lines);
     layout->addStretch(1);
 
-    addScrolled(outer, inner, host, QSize(1300, 560));
+    addScrolled(outer, inner, host);
 
     addButtonRow(outer, {&f.OKButton, &f.AbbrechenButton}, host);
 }

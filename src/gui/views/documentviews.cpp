@@ -61,7 +61,7 @@ template <class Window> void protocols(Window &f, QWidget *host)
     }
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(grid->rowCount(), 1);
-    addScrolled(layout, inner, host, QSize(1300, 520));
+    addScrolled(layout, inner, host);
     addButtonRow(layout, {&f.AbbrechenButton}, host);
 }
 

@@ -92,7 +92,7 @@ void einstellungen(app::TEinstellungenForm &f, QWidget *host)
     photoRow->addWidget(makeWidget(f.JvDirectoryEdit1Button, photos));
     rows->addWidget(photos);
 
-    addScrolled(outer, inner, host, QSize(1000, 520));
+    addScrolled(outer, inner, host);
     addButtonRow(outer, {&f.SpeichernButton, &f.Button1}, host);
 }
 

@@ -51,7 +51,7 @@ void ordnungspruefung(app::TOrdnungspruefungForm &f, QWidget *host)
     layout->addWidget(questionGroup(f.BedienungsanleitungRadioGroup, f.LabeledEdit5, f.Label5, inner));
     layout->addWidget(questionGroup(f.BetriebstagebuchRadioGroup, f.LabeledEdit1, f.Label1, inner));
     layout->addStretch(1);
-    addScrolled(outer, inner, host, QSize(1300, 600));
+    addScrolled(outer, inner, host);
 
     addButtonRow(outer, {&f.OKButton, &f.AbbrechenButton}, host);
 }

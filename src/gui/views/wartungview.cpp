@@ -78,7 +78,7 @@ void wartung(app::TWartungform &f, QWidget *host)
     disposal->addWidget(records);
     disposal->addStretch(1);
 
-    addScrolled(outer, inner, host, QSize(1300, 620));
+    addScrolled(outer, inner, host);
 
     addButtonRow(outer, {&f.OKButton, &f.AbbrechenButton}, host);
 }

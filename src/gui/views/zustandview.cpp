@@ -80,7 +80,7 @@ void zustand(app::TZustandForm &f, QWidget *host)
     layout->addWidget(component(f, f.KompaktanlagePanel, 6, 8, f.KombiBemerkEdit, inner));
     layout->addWidget(component(f, f.ProbenahmePanel, 9, 9, f.pedit, inner));
     layout->addStretch(1);
-    addScrolled(outer, inner, host, QSize(1320, 620));
+    addScrolled(outer, inner, host);
 
     addButtonRow(outer, {&f.OKButton, &f.AbbrechenButton}, host);
 }
