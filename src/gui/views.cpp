@@ -61,6 +61,7 @@ void registerBautechnikView();
 void registerBautechnErfassenView();
 void registerFAErweitertView();
 void registerBerichtsvorlageView();
+void registerDruckenView();
 
 void registerViews()
 {
@@ -70,6 +71,7 @@ void registerViews()
     registerBautechnErfassenView();
     registerFAErweitertView();
     registerBerichtsvorlageView();
+    registerDruckenView();
     registerOrdnungspruefungView();
     registerAbscheideranlageView();
     registerComponentViews();
