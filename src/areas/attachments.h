@@ -18,6 +18,7 @@ struct PhotoSlot {
     QByteArray format; // what the bytes are, by content: "jpeg", "png" or "bmp"
     QImage preview;    // decoded at screen size, orientation applied
     QSize fullSize;    // pixel size of the whole photo, orientation applied
+    QByteArray print;  // the print copy as a JPEG file, made with the preview
 
     bool isFilled() const { return !FotoName.isEmpty(); }
 };

@@ -90,6 +90,8 @@ QImage printCopy(const PhotoSlot &slot)
 
 QByteArray printCopyJpeg(const PhotoSlot &slot)
 {
+    if (!slot.print.isEmpty())
+        return slot.print;
     const QImage copy = printCopy(slot);
     if (copy.isNull())
         return {};
@@ -135,6 +137,8 @@ ReadResult readPhoto(const QByteArray &bytes, const QString &fileName)
         return result;
     }
     photo.bytes = bytes;
+    // Made once here rather than for every report and save; it is small.
+    photo.print = printCopyJpeg(photo);
     return result;
 }
 
