@@ -185,6 +185,7 @@ public:
         , m_image(image)
     {
         setAlignment(Qt::AlignCenter);
+        setWordWrap(true); // the empty box's hint, in a small box
         setMinimumSize(160, 120);
         setFrameShape(QFrame::StyledPanel);
         if (image.onClick)

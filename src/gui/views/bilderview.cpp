@@ -21,7 +21,8 @@ namespace gui {
 namespace {
 
 constexpr int Columns = 4;
-constexpr QSize Thumbnail(240, 180);
+// Four tiles side by side fit a screen 1024 pixels wide.
+constexpr QSize Thumbnail(208, 156);
 
 // One photo slot: a picture file dropped from the file manager loads into it.
 class PhotoTile : public QGroupBox {
