@@ -341,6 +341,9 @@ QWidget *makeChoice(core::ChoiceList &list, QWidget *parent)
         c->setCurrentIndex(list.index());
         if (list.editable() && c->currentText() != list.text())
             c->setEditText(list.text());
+        // A text longer than the field shows its beginning, not its end, until the user edits it.
+        if (c->lineEdit() && !c->hasFocus())
+            c->lineEdit()->setCursorPosition(0);
         paintCommon(c, list, QPalette::Button);
         *updating = false;
     });

@@ -2,6 +2,7 @@
 #include "gui/binder.h"
 #include "gui/formview.h"
 
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -17,17 +18,33 @@ namespace {
 QGroupBox *questionGroup(const QString &title, std::initializer_list<core::Control *> lists,
                          core::TextField &remark, core::Label *result, QWidget *parent)
 {
-    auto *group = new QGroupBox(title, parent);
+    // A group title neither wraps nor widens its box: a long question goes inside, wrapped.
+    const bool longTitle = title.size() > 48;
+    auto *group = new QGroupBox(longTitle ? QString() : title, parent);
     auto *grid = new QGridLayout(group);
-    // The group title does not widen a group box by itself.
-    QFont titleFont = group->font();
-    titleFont.setBold(true);
-    group->setMinimumWidth(QFontMetrics(titleFont).horizontalAdvance(title) + 40);
+    if (longTitle) {
+        auto *question = new QLabel(title, group);
+        question->setWordWrap(true);
+        grid->addWidget(bold(question), 0, 0, 1, 2);
+    } else {
+        QFont titleFont = group->font();
+        titleFont.setBold(true);
+        group->setMinimumWidth(QFontMetrics(titleFont).horizontalAdvance(title) + 40);
+    }
     for (core::Control *list : lists) {
         const int row = grid->rowCount();
-        if (!list->label().isEmpty() && list->label() != title)
-            grid->addWidget(new QLabel(list->label(), group), row, 0, 1, 2);
-        grid->addWidget(makeWidget(*list, group), row + 1, 0, 1, 2);
+        if (!list->label().isEmpty() && list->label() != title) {
+            auto *caption = new QLabel(list->label(), group);
+            caption->setWordWrap(true);
+            grid->addWidget(caption, row, 0, 1, 2);
+        }
+        QWidget *widget = makeWidget(*list, group);
+        // A long entry shows in full when the list opens; closed, it need not widen the window.
+        if (auto *combo = qobject_cast<QComboBox *>(widget)) {
+            combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+            combo->setMinimumContentsLength(24);
+        }
+        grid->addWidget(widget, row + 1, 0, 1, 2);
     }
     const int row = grid->rowCount();
     grid->addWidget(new QLabel(remark.label(), group), row, 0);
