@@ -59,12 +59,13 @@ QGroupBox *lineBlock(const Line &l, QWidget *parent)
     grid->addWidget(makeWidget(l.date, box), 1, 1);
     grid->addWidget(makeWidget(l.standard1, box), 2, 0);
     grid->addWidget(makeWidget(l.standard2, box), 2, 1);
-    grid->addWidget(makeWidget(l.met, box), 3, 0);
-    grid->addWidget(makeWidget(l.notMet, box), 3, 1);
-    addPair(grid, 4, 0, l.remark, box);
-    grid->addWidget(makeWidget(l.protocols, box), 5, 0);
-    grid->addWidget(makeWidget(l.result, box), 6, 0, 1, 2);
-    grid->setRowStretch(7, 1);
+    // One above the other: three pipe blocks side by side fit a 1024-pixel screen.
+    grid->addWidget(makeWidget(l.met, box), 3, 0, 1, 2);
+    grid->addWidget(makeWidget(l.notMet, box), 4, 0, 1, 2);
+    addPair(grid, 5, 0, l.remark, box);
+    grid->addWidget(makeWidget(l.protocols, box), 6, 0);
+    grid->addWidget(makeWidget(l.result, box), 7, 0, 1, 2);
+    grid->setRowStretch(8, 1);
     return box;
 }
 
