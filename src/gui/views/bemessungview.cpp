@@ -127,7 +127,6 @@ void fleischPage(app::TBemessungForm &f, QVBoxLayout *page, QWidget *host)
     page->addWidget(trap);
     page->addWidget(resultGroup(QStringLiteral("4. Ergebnis"), f.QsLabel, f.NSLabel, f.SFLabel, host));
     page->addStretch(1);
-    page->addLayout(buttonRow({&f.Button2, &f.Button1, &f.Button6}, host));
 }
 
 void kuechenPage(app::TBemessungForm &f, QVBoxLayout *page, QWidget *host)
@@ -145,7 +144,6 @@ void kuechenPage(app::TBemessungForm &f, QVBoxLayout *page, QWidget *host)
     page->addWidget(resultGroup(QStringLiteral("3. Ergebnis  (Schlammfang = Nenngröße × 100 Liter)"),
                                 f.QsKLabel, f.NSKLabel, f.SFKLAbel, host));
     page->addStretch(1);
-    page->addLayout(buttonRow({&f.Button4, &f.Button3, &f.Button5}, host));
 }
 
 void summationPage(app::TBemessungForm &f, QVBoxLayout *page, QWidget *host)
@@ -174,7 +172,6 @@ void summationPage(app::TBemessungForm &f, QVBoxLayout *page, QWidget *host)
     columns->addLayout(right, 1);
     page->addLayout(columns);
     page->addStretch(1);
-    page->addLayout(buttonRow({&f.Button8, &f.Button9, &f.Button7}, host));
 }
 
 void bemessungView(app::TBemessungForm &f, QWidget *host)
@@ -183,6 +180,10 @@ void bemessungView(app::TBemessungForm &f, QWidget *host)
     auto *tabs = makePages(f.PageControl1, host);
     const std::array<void (*)(app::TBemessungForm &, QVBoxLayout *, QWidget *), 3> pages{
         fleischPage, kuechenPage, summationPage};
+    const std::array<std::initializer_list<core::Button *>, 3> buttons{
+        {{&f.Button2, &f.Button1, &f.Button6},
+         {&f.Button4, &f.Button3, &f.Button5},
+         {&f.Button8, &f.Button9, &f.Button7}}};
     for (int i = 0; i < 3; ++i) {
         QWidget *page = tabs->widget(i);
         auto *pageLayout = new QVBoxLayout(page);
@@ -190,6 +191,8 @@ void bemessungView(app::TBemessungForm &f, QWidget *host)
         auto *content = new QWidget(page);
         pages[std::size_t(i)](f, new QVBoxLayout(content), content);
         addScrolled(pageLayout, content, page);
+        // Below the scrolled part: the page's buttons stay in reach on a small screen.
+        pageLayout->addLayout(buttonRow(buttons[std::size_t(i)], page));
     }
     outer->addWidget(tabs, 1);
 }
