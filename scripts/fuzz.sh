@@ -4,7 +4,7 @@
 # a crash leaves its input in build/fuzz/findings/ and ends the run with an error:
 # copy it to tests/fuzz/corpus/TARGET/ once fixed, so CTest replays it from then on.
 # `scripts/fuzz.sh --smoke` runs a fixed number of inputs from a fixed seed and the
-# seeds alone, so the same tree gives the same run on every machine (CI runs it).
+# seeds alone, so the same tree gives the same run on every machine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ "${1:-}" = "--smoke" ]; then

@@ -10,6 +10,7 @@
 
 #include <QTemporaryDir>
 
+#include <functional>
 #include <utility>
 
 #include <gtest/gtest.h>
@@ -64,7 +65,7 @@ class ProtokollOpenerTest : public ProtokollTest, public ::testing::WithParamInt
 TEST_P(ProtokollOpenerTest, Button_SetsContextAndCaptions)
 {
     const OpenerCase &c = GetParam();
-    (d.*c.opener)();
+    std::invoke(c.opener, d);
     EXPECT_EQ(app.documents().context, c.context);
     EXPECT_EQ(p1.rowCaption(2).caption(), QString::fromUtf8(c.row2Caption));
     EXPECT_TRUE(ui.log().contains(QStringLiteral("show: TPrufProtokoll1Form")));
