@@ -127,6 +127,8 @@ int runScript(const QString &path)
     core::ScriptedUi ui;
     QTextStream out(stdout);
     app::App app(ui);
+    // Its screenshots show the look the user chose, as the program does.
+    applyLooks(app);
     app::ScriptDriver driver(app, ui, out, err);
     driver.screenshot = [&app](core::Form &form, const QString &target) {
         return drawWindow(app, form, QSize(1366, 768), target);
