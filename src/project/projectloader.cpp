@@ -28,6 +28,8 @@
 #include <QFileInfo>
 #include <QtConcurrent/QtConcurrentMap>
 
+#include <malloc.h>
+
 namespace app::project {
 
 namespace {
@@ -351,6 +353,8 @@ void Loader::decodePending()
             m_app.ui().message(decoded[i].error, {}, core::MessageKind::Warning);
     }
     m_pending.clear();
+    // The decoding threads leave their allocator arenas full of freed memory; give it back.
+    malloc_trim(0);
 }
 
 void Loader::deferredLines()
