@@ -43,28 +43,6 @@ struct Open {
     Database db;
 };
 
-std::vector<NamedRow> namedRows(Statement query)
-{
-    std::vector<NamedRow> rows;
-    while (query.step())
-        rows.push_back({query.integer(0), query.text(1)});
-    return rows;
-}
-
-std::vector<NamedRow> namedRows(Database &db, const char *sql, qint64 key)
-{
-    Statement query = db.prepare(sql);
-    query.bind(1, key);
-    return namedRows(std::move(query));
-}
-
-std::optional<qint64> firstKey(Statement query)
-{
-    if (!query.step())
-        return std::nullopt;
-    return query.integer(0);
-}
-
 std::optional<Company> company(Database &db, const char *sql, qint64 id)
 {
     Statement query = db.prepare(sql);
@@ -132,7 +110,7 @@ void ClientDatabase::ensureSchema() const
 std::vector<NamedRow> ClientDatabase::clients() const
 {
     Open open(m_path);
-    return namedRows(open.db.prepare("SELECT ID, Firma FROM Daten"));
+    return namedRows(open.db, "SELECT ID, Firma FROM Daten");
 }
 
 std::optional<Company> ClientDatabase::client(qint64 id) const
@@ -146,7 +124,7 @@ std::optional<qint64> ClientDatabase::clientByName(const QString &firma) const
     Open open(m_path);
     Statement query = open.db.prepare("SELECT ID FROM Daten WHERE Firma=? ORDER BY ID");
     query.bind(1, firma);
-    return firstKey(std::move(query));
+    return query.firstInteger();
 }
 
 std::vector<NamedRow> ClientDatabase::operatorsOf(qint64 clientId) const
@@ -168,7 +146,7 @@ std::optional<qint64> ClientDatabase::operatorByName(qint64 clientId, const QStr
     Statement query =
         open.db.prepare("SELECT ID FROM Daten2 WHERE Auftraggeber_ID=? AND Firma=? ORDER BY ID");
     query.bind(1, clientId).bind(2, firma);
-    return firstKey(std::move(query));
+    return query.firstInteger();
 }
 
 std::vector<NamedRow> ClientDatabase::locationsOfClient(qint64 clientId) const
@@ -187,10 +165,7 @@ std::optional<QString> ClientDatabase::location(qint64 id) const
 {
     Open open(m_path);
     Statement query = open.db.prepare("SELECT Standort FROM Daten3 WHERE ID=?");
-    query.bind(1, id);
-    if (!query.step())
-        return std::nullopt;
-    return query.text(0);
+    return query.bind(1, id).firstText();
 }
 
 qint64 ClientDatabase::addClient(const Company &client) const
@@ -300,12 +275,12 @@ ClientDatabase::ImportCount ClientDatabase::importCsv(const QByteArray &bytes) c
     const auto clientKey = [&db](const QString &firma) {
         Statement query = db.prepare("SELECT ID FROM Daten WHERE Firma=? ORDER BY ID");
         query.bind(1, firma);
-        return firstKey(std::move(query));
+        return query.firstInteger();
     };
     const auto operatorKey = [&db](qint64 clientId, const QString &firma) {
         Statement query = db.prepare("SELECT ID FROM Daten2 WHERE Auftraggeber_ID=? AND Firma=? ORDER BY ID");
         query.bind(1, clientId).bind(2, firma);
-        return firstKey(std::move(query));
+        return query.firstInteger();
     };
     for (std::size_t i = 0; i < records.size(); ++i) {
         const QStringList &r = records[i];

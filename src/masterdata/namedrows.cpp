@@ -1,9 +1,22 @@
 #include "masterdata/namedrows.h"
 
+#include "masterdata/sqlitedb.h"
+
 #include <algorithm>
 #include <numeric>
 
 namespace masterdata {
+
+std::vector<NamedRow> namedRows(Database &db, const char *sql, std::optional<qint64> key)
+{
+    Statement query = db.prepare(sql);
+    if (key)
+        query.bind(1, *key);
+    std::vector<NamedRow> rows;
+    while (query.step())
+        rows.push_back({query.integer(0), query.text(1)});
+    return rows;
+}
 
 QString sortKey(const QString &text)
 {

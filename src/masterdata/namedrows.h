@@ -15,6 +15,11 @@ struct NamedRow {
     QString name;
 };
 
+class Database;
+
+// The rows (key, text) a query gives, the key bound to its one parameter when given.
+std::vector<NamedRow> namedRows(Database &db, const char *sql, std::optional<qint64> key = std::nullopt);
+
 // German alphabetical order whatever the host's locale: case and accents folded, ä as a, ß as ss.
 QString sortKey(const QString &text);
 

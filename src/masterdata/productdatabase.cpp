@@ -42,33 +42,16 @@ struct Open {
     Database db;
 };
 
-std::vector<NamedRow> namedRows(Database &db, const char *sql, std::optional<qint64> key = std::nullopt)
-{
-    Statement query = db.prepare(sql);
-    if (key)
-        query.bind(1, *key);
-    std::vector<NamedRow> rows;
-    while (query.step())
-        rows.push_back({query.integer(0), query.text(1)});
-    return rows;
-}
-
 std::optional<qint64> key(Database &db, const char *sql, qint64 owner, const QString &name)
 {
     Statement query = db.prepare(sql);
-    query.bind(1, owner).bind(2, name);
-    if (!query.step())
-        return std::nullopt;
-    return query.integer(0);
+    return query.bind(1, owner).bind(2, name).firstInteger();
 }
 
 std::optional<qint64> makerKey(Database &db, const QString &name)
 {
     Statement query = db.prepare("SELECT ID FROM HerstellerDaten WHERE Hersteller=? ORDER BY ID");
-    query.bind(1, name);
-    if (!query.step())
-        return std::nullopt;
-    return query.integer(0);
+    return query.bind(1, name).firstInteger();
 }
 
 std::optional<qint64> typeKey(Database &db, qint64 maker, const QString &name)
@@ -85,10 +68,7 @@ std::optional<qint64> sizeKey(Database &db, qint64 type, const QString &ns)
 std::optional<QString> nameOf(Database &db, const char *sql, qint64 id)
 {
     Statement query = db.prepare(sql);
-    query.bind(1, id);
-    if (!query.step())
-        return std::nullopt;
-    return query.text(0);
+    return query.bind(1, id).firstText();
 }
 
 void bindSize(Statement &s, const SizeData &d)

@@ -188,6 +188,20 @@ void Transaction::commit()
     m_open = false;
 }
 
+std::optional<qint64> Statement::firstInteger()
+{
+    if (!step())
+        return std::nullopt;
+    return integer(0);
+}
+
+std::optional<QString> Statement::firstText()
+{
+    if (!step())
+        return std::nullopt;
+    return text(0);
+}
+
 void Database::execAll(std::initializer_list<const char *> statements, qint64 key)
 {
     Transaction transaction(*this);

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <initializer_list>
+#include <optional>
 #include <stdexcept>
 
 struct sqlite3;
@@ -50,6 +51,9 @@ public:
     void reset();
     QString text(int column) const;
     qint64 integer(int column) const;
+    // The first column of the first row; empty when there is no row.
+    std::optional<qint64> firstInteger();
+    std::optional<QString> firstText();
 
 private:
     Database *m_db;
