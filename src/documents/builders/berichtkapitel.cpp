@@ -488,7 +488,7 @@ void fotoanhang(App &app, documents::WordSession &session)
         if (!vorhanden(n))
             continue;
         session.insertPicture(QStringLiteral("Bild%1").arg(n), photos::printCopyJpeg(slot(n)),
-                              QStringLiteral("Print_") + slot(n).FotoName);
+                              slot(n).FotoName);
         if (const core::Control *text = beschreibung(app, n))
             session.setText(QStringLiteral("Text%1").arg(n), text->text());
     }
