@@ -4,6 +4,7 @@
 #include "app/settings.h"
 #include "core/inifile.h"
 #include "core/textfile.h"
+#include "utilities/transfer.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -42,24 +43,16 @@ core::WriteResult copyFile(const QString &from, const QString &to)
     return written;
 }
 
-// Built beside the target and renamed when complete, so an interrupted copy is tried again next time.
-core::WriteResult copyFolder(const QString &from, const QString &to)
+// Built under a temporary name like every folder copy, so an interrupted copy is tried again
+// next time; the files keep their times as the single templates do.
+core::WriteResult copyFolder(App &app, const QString &from, const QString &to)
 {
-    const QString part = to + QStringLiteral(".teilkopie");
-    QDir(part).removeRecursively();
-    QDirIterator it(from, QDir::Files | QDir::NoSymLinks, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
+    transfer::TreeCopy copy(app.ui(), {});
+    if (!copy.copyFolder(from, to))
+        return {false, copy.error()};
+    for (QDirIterator it(from, QDir::Files | QDir::NoSymLinks, QDirIterator::Subdirectories); it.hasNext();) {
         const QString file = it.next();
-        const core::WriteResult written = copyFile(file, part + u'/' + QDir(from).relativeFilePath(file));
-        if (!written.ok) {
-            QDir(part).removeRecursively();
-            return written;
-        }
-    }
-    if (!QDir().rename(part, to)) {
-        QDir(part).removeRecursively();
-        return {false, QStringLiteral("Der Ordner \"%1\" kann nicht angelegt werden.")
-                           .arg(QDir::toNativeSeparators(to))};
+        keepTime(file.toStdString(), (to + u'/' + QDir(from).relativeFilePath(file)).toStdString());
     }
     return {};
 }
@@ -97,7 +90,7 @@ void install(App &app)
     const QString sketches = joinPath(ctx.TemplatesFolder, QStringLiteral("SkizzenFA"));
     const QString sketchSource = joinPath(ctx.TemplateSourceFolder, QStringLiteral("SkizzenFA"));
     if (!QFileInfo::exists(sketches) && QFileInfo(sketchSource).isDir())
-        if (const core::WriteResult written = copyFolder(sketchSource, sketches); !written.ok)
+        if (const core::WriteResult written = copyFolder(app, sketchSource, sketches); !written.ok)
             failures << written.error;
     if (failures.isEmpty())
         app.ui().message(QStringLiteral("Die Berichtsvorlagen wurden in folgenden Ordner installiert: ") +
