@@ -62,8 +62,8 @@ struct Home {
     QString file() const { return dir.filePath(QStringLiteral("Projekt.fai")); }
     void prepare(app::App &app) const
     {
-        app.ctx().SettingsFolder = dir.filePath(QStringLiteral("settings/"));
-        app.ctx().PhotoFolder = dir.filePath(QStringLiteral("Fotos/"));
+        app.inspection().context.SettingsFolder = dir.filePath(QStringLiteral("settings/"));
+        app.inspection().context.PhotoFolder = dir.filePath(QStringLiteral("Fotos/"));
     }
 };
 

@@ -30,7 +30,7 @@ struct Project {
 
     Project()
     {
-        app::AppContext &ctx = app.ctx();
+        inspection::Context &ctx = app.inspection().context;
         ctx.TemplatesFolder = QStringLiteral(SEPIRO_STAGE_DIR);
         ctx.PhotoFolder = photos.path() + u'/';
         ctx.ProjectFileName = QStringLiteral("Kantine");
@@ -43,7 +43,7 @@ struct Project {
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
                 image.setPixel(x, y, qRgb((x / 7) % 256, (y / 5) % 256, (x ^ y) % 256));
-        for (int n = 1; n <= app::PhotoSlotCount; ++n) {
+        for (int n = 1; n <= inspection::PhotoSlotCount; ++n) {
             const QString name = QStringLiteral("%1.jpg").arg(n, 4, 10, QChar(u'0'));
             image.setPixel(n, 0, qRgb(n, n, n));
             QByteArray jpeg;

@@ -31,7 +31,7 @@ void firstShow(benchmark::State &state)
         core::ScriptedUi ui;
         app::App app(ui);
         app.form1().shown();
-        benchmark::DoNotOptimize(app.ctx().TemplatesFolder);
+        benchmark::DoNotOptimize(app.inspection().context.TemplatesFolder);
     }
 }
 BENCHMARK(firstShow)->Unit(benchmark::kMicrosecond)->UseRealTime();

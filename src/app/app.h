@@ -1,15 +1,9 @@
 #pragma once
 
-#include "app/appcontext.h"
-#include "areas/attachments.h"
-#include "areas/bewertung.h"
-#include "calc/construction.h"
-#include "calc/sizing.h"
-#include "calc/solutionpath.h"
 #include "core/platform.h"
 #include "core/ui.h"
 #include "documents/pdfconversion.h"
-#include "project/projectstate.h"
+#include "inspection/inspection.h"
 
 #include <QStringList>
 
@@ -18,6 +12,9 @@
 
 namespace core {
 class Form;
+}
+namespace areas {
+class Projektkopf;
 }
 
 namespace app {
@@ -73,31 +70,10 @@ public:
     App &operator=(const App &) = delete;
 
     core::Ui &ui() const { return m_ui; }
-    AppContext &ctx() { return m_ctx; }
-    const AppContext &ctx() const { return m_ctx; }
-    // The assessment slots and overall classes of the areas.
-    Assessments &assessments() { return m_assessments; }
-    const Assessments &assessments() const { return m_assessments; }
+    // The open inspection, shared by every window.
+    inspection::Inspection &inspection() { return m_inspection; }
+    const inspection::Inspection &inspection() const { return m_inspection; }
     const StartOptions &options() const { return m_options; }
-    // The last sizing calculation, read by the sizing data sheet.
-    calc::SizingState &sizing() { return m_sizing; }
-    const calc::SizingState &sizing() const { return m_sizing; }
-    // The construction records of separator and sludge trap, read by sketches, log and report.
-    calc::ConstructionRecord &constructionFA() { return m_constructionFA; }
-    const calc::ConstructionRecord &constructionFA() const { return m_constructionFA; }
-    calc::ConstructionRecord &constructionSF() { return m_constructionSF; }
-    const calc::ConstructionRecord &constructionSF() const { return m_constructionSF; }
-    // The "LÖSUNGSWEGE" memo's lines, shared by both construction windows.
-    calc::SolutionPath &solutionPath() { return m_solutionPath; }
-    // The twenty photo slots of the photo window, read by the project file and the documents.
-    PhotoSlots &photos() { return m_photos; }
-    const PhotoSlots &photos() const { return m_photos; }
-    // The attached test protocols and the drainage plan.
-    DocumentReferences &documents() { return m_documents; }
-    const DocumentReferences &documents() const { return m_documents; }
-    // The current project file and what it held when last saved or opened.
-    project::ProjectState &projectState() { return m_projectState; }
-    const project::ProjectState &projectState() const { return m_projectState; }
 
     // What the document commands convert to PDF with; tests put a fake here.
     documents::PdfConverter &pdfConverter() { return m_pdfConverter; }
@@ -106,10 +82,9 @@ public:
     const std::vector<core::Form *> &forms() const { return m_forms; }
     core::Form *form(const QString &className) const;
 
-    // Every program-wide value as "name=value", in a stable order.
-    QStringList programWideValues() const;
-
     TForm1 &form1() const { return *m_form1; }
+    // The main window's inspection data, for the windows below it.
+    areas::Projektkopf &kopf() const;
     TForm2 &form2() const { return *m_form2; }
     TOrdnungspruefungForm &ordnungspruefung() const { return *m_ordnungspruefung; }
     TWaschmittelForm &waschmittel() const { return *m_waschmittel; }
@@ -146,19 +121,11 @@ public:
     TAbscheiderDatenbankForm &abscheiderDatenbank() const { return *m_abscheiderDatenbank; }
 
 private:
-    template <class T> std::unique_ptr<T> create();
+    template <class T, class... Hooks> std::unique_ptr<T> create(Hooks &&...hooks);
 
     core::Ui &m_ui;
     StartOptions m_options;
-    AppContext m_ctx;
-    Assessments m_assessments;
-    calc::SizingState m_sizing;
-    calc::ConstructionRecord m_constructionFA;
-    calc::ConstructionRecord m_constructionSF;
-    calc::SolutionPath m_solutionPath;
-    PhotoSlots m_photos;
-    DocumentReferences m_documents;
-    project::ProjectState m_projectState;
+    inspection::Inspection m_inspection;
     documents::PdfConverter m_pdfConverter = documents::libreOfficeConverter();
     std::vector<core::Form *> m_forms;
 

@@ -5,7 +5,7 @@
 namespace app {
 
 AppForm::AppForm(App &app, QString className, QString caption)
-    : core::Form(app.ui(), std::move(className), std::move(caption))
+    : inspection::InspectionForm(app.ui(), app.inspection(), std::move(className), std::move(caption))
     , m_app(app)
 {}
 

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "core/form.h"
+#include "inspection/inspectionform.h"
 
 namespace app {
 
 class App;
 
-// A window of the program: a form model that reaches the other windows and the
-// program-wide values through the App that owns it.
-class AppForm : public core::Form {
+// A window of the program: a form model that reaches the other windows through the
+// App that owns it.
+class AppForm : public inspection::InspectionForm {
 public:
     AppForm(App &app, QString className, QString caption);
     App &app() const { return m_app; }

@@ -140,12 +140,12 @@ QString exportProject(const ExportRequest &r, const Kind &kind, const QString &p
     App app(ui);
     app.form1().FormResize(1366);
     app.form1().shown();
-    AppContext &ctx = app.ctx();
+    inspection::Context &ctx = app.inspection().context;
     // The batch run converts by its own target's name, not by the user's menu setting.
     ctx.AlsoSavePdf = false;
     ctx.OpenFromCommandLine = true;
     ctx.CommandLineFile = file.absoluteFilePath();
-    project::Laden1Click(app);
+    app.form1().Laden1Click();
     if (ctx.ProjectFileName != file.fileName())
         return QStringLiteral("Das Projekt konnte nicht geöffnet werden.");
 

@@ -44,43 +44,11 @@
 namespace app {
 
 TForm1::TForm1(App &app)
-    : AppForm(app, QStringLiteral("TForm1"), mainCaption())
+    : areas::Projektkopf(app.ui(), app.inspection())
+    , m_app(app)
 {
-    const std::pair<core::Control *, const char *> labels[] = {
-        {&AuftraggeberFirmaEdit, "Firma"},
-        {&AuftraggeberAnsprechpartnerEdit, "Ansprechpartner"},
-        {&AuftraggeberStrasseEdit, "Straße, Hausnummer"},
-        {&AuftraggeberPLZEdit, "PLZ"},
-        {&AuftraggeberOrtEdit, "Ort"},
-        {&AuftraggeberTelefonEdit, "Telefon"},
-        {&PruefunganwesendEdit, "Bei der Prüfung anwesend:"},
-        {&BetreiberFirmaEdit, "Firma"},
-        {&BetreiberAnsprechpartnerEdit, "Ansprechpartner"},
-        {&BetreiberStrasseEdit, "Straße, Hausnummer"},
-        {&BetreiberPLZEdit, "PLZ"},
-        {&BetreiberOrtEdit, "Ort"},
-        {&BetreiberTelefonEdit, "Telefon"},
-        {&DatumEdit, "Datum"},
-        {&Standortedit, "Anlagenstandort"},
-        {&Berichtnummeredit, "Berichtnr."},
-    };
-    for (const auto &[control, label] : labels)
-        control->setLabel(QString::fromUtf8(label));
-
-    Button3.setHint(QStringLiteral("Auftraggeber der Datenbank hinzufügen"));
-    Button2.setHint(QStringLiteral("Auftraggeber Datenbank ansehen"));
-    Button4.setHint(QStringLiteral("Betreiber dem Auftraggeber hinzufügen"));
-    Button5.setHint(QStringLiteral("Betreiber dem Auftraggeber hinzufügen"));
-    DatumEdit.setHint(QStringLiteral("Bitte tragen Sie hier das Datum der durchgeführten Prüfung ein."));
-    Standortedit.setHint(QStringLiteral("z.B.: Wareneingang - Tante Emmas Supermarkt"));
-    Berichtnummeredit.setHint(QStringLiteral("z.B.: Waschhalle / Autohaus Lurch"));
-
-    PruefungskriterienRadioGroup.setIndex(0);
     BetreiberBetriebComboBox.setItems(TBemessungForm::Anwendungsfaelle);
     BetreiberBetriebComboBox.setText(QStringLiteral("... bitte auswählen"));
-    HinweiseMemo.setMaxLength(250);
-    HinweiseMemo.setWantReturns(false);
-    Label28.setVisible(false);
 
     core::Button *bar[] = {&sButton1, &sButton2, &sButton3, &sButton4, &sButton5,
                            &sButton6, &sButton7, &sButton8, &sButton9, &sButton10};
@@ -90,6 +58,37 @@ TForm1::TForm1(App &app)
     Neu1.setEnabled(false);
     UpdateInstallieren1.setEnabled(false);
     connectHandlers();
+    inspection().overview.setObserver([this](const inspection::Overview::Change &c) { paintOverview(c); });
+}
+
+void TForm1::paintOverview(const inspection::Overview::Change &change)
+{
+    using Kind = inspection::Overview::Change::Kind;
+    const inspection::Overview &overview = inspection().overview;
+    switch (change.kind) {
+    case Kind::Line: {
+        core::Label *lines[inspection::Overview::LineCount] = {
+            &Label2,  &Label5,  &Label8,  &Label11, &Label14, &Label15, &Label18,
+            &Label19, &Label22, &Label23, &Label24, &Label25, &Label32};
+        core::Label &label = *lines[change.index];
+        const inspection::Overview::LineState &line =
+            overview.line(static_cast<inspection::Overview::Line>(change.index));
+        label.setCaption(line.text);
+        if (line.tone != inspection::Overview::Tone::Unchanged)
+            label.setColor(line.tone == inspection::Overview::Tone::Deficient ? core::Colors::Red
+                                                                              : core::Colors::WindowText);
+        break;
+    }
+    case Kind::Done: {
+        core::Button *bar[inspection::Overview::AreaCount] = {&sButton1, &sButton2, &sButton3, &sButton4,
+                                                              &sButton5, &sButton6, &sButton7, &sButton8,
+                                                              &sButton9, &sButton10};
+        bar[change.index]->setImageIndex(DoneImage);
+        break;
+    }
+    case Kind::Thumbnail: Image1.setImage(overview.thumbnail().preview, overview.thumbnail().fullSize); break;
+    case Kind::PhotoDocument: BilderBlatterstellen1.setEnabled(true); break;
+    }
 }
 
 void TForm1::connectHandlers()
@@ -186,7 +185,7 @@ void TForm1::connectHandlers()
         item->onClick = [this] { MSWordExport2Click(); };
     for (core::MenuItem *item : {&PDFExport2, &PDFExport5})
         item->onClick = [this] { PDFExport2Click(); };
-    Laden1.onClick = [this] { project::Laden1Click(app()); };
+    Laden1.onClick = [this] { Laden1Click(); };
     Neu1.onClick = [this] { project::Speichern1Click(app(), true); };
     Speichern1.onClick = [this] { project::Speichern1Click(app(), false); };
     BilderBlatterstellen1.onClick = [this] { BilderBlatterstellen1Click(); };
@@ -235,7 +234,7 @@ void TForm1::BilderBlatterstellen1Click()
 
 void TForm1::setAlsoSavePdf(bool on)
 {
-    AppContext &ctx = app().ctx();
+    inspection::Context &ctx = inspection().context;
     if (on == ctx.AlsoSavePdf)
         return;
     ctx.AlsoSavePdf = on;
@@ -250,28 +249,23 @@ void TForm1::setAlsoSavePdf(bool on)
 
 void TForm1::showAlsoSavePdf()
 {
-    const bool on = app().ctx().AlsoSavePdf;
+    const bool on = inspection().context.AlsoSavePdf;
     ZusaetzlichPDF1.setChecked(on);
     app().drucken().PdfCheckBox.setChecked(on);
 }
 
 void TForm1::Drucken1Click()
 {
-    const Assessments &as = app().assessments();
+    const inspection::Assessments &as = inspection().assessments;
     const int highest =
-        std::max({highestFrist(as.Ordnungspruefung), highestFrist(as.Wartung),
-                  highestFrist(as.Abscheideranlage), highestFrist(as.Bemessung), highestFrist(as.Dichtheit),
-                  highestFrist(as.Bemessungsfragen), as.Waschmittel[0].Frist, as.Waschmittel[1].Frist});
+        std::max({inspection::highestFrist(as.Ordnungspruefung), inspection::highestFrist(as.Wartung),
+                  inspection::highestFrist(as.Abscheideranlage), inspection::highestFrist(as.Bemessung),
+                  inspection::highestFrist(as.Dichtheit), inspection::highestFrist(as.Bemessungsfragen),
+                  as.Waschmittel[0].Frist, as.Waschmittel[1].Frist});
     static constexpr int proposal[] = {0, 2, 4, 5, 6};
     if (highest >= 0 && highest <= 4)
         app().drucken().BefristungComboBox.setIndex(proposal[highest]);
     app().drucken().showModal();
-}
-
-void TForm1::setStatus(core::Label &label, const QString &text, bool deficient)
-{
-    label.setCaption(text);
-    label.setColor(deficient ? core::Colors::Red : core::Colors::WindowText);
 }
 
 void TForm1::FormResize(int width)
@@ -285,7 +279,7 @@ void TForm1::FormResize(int width)
 
 bool TForm1::canClose()
 {
-    if (app().ctx().CloseWithoutAsking)
+    if (inspection().context.CloseWithoutAsking)
         return true;
     // Unsaved changes get the save question instead of the plain one, so the user answers once.
     const bool close =
@@ -310,19 +304,7 @@ void TForm1::Beenden1Click()
 
 void TForm1::BetreiberBetriebComboBoxChange()
 {
-    TBemessungForm &sizing = app().bemessung();
-    const int index = BetreiberBetriebComboBox.index();
-    if (index < 0)
-        return;
-    sizing.Anwendungsfalledit.setIndex(index);
-    const bool meat = index == 2 || index == 3;
-    core::Page &shown = meat ? sizing.FleischSheet : sizing.KuechenSheet;
-    core::Page &hidden = meat ? sizing.KuechenSheet : sizing.FleischSheet;
-    shown.setVisible(true);
-    shown.setEnabled(true);
-    hidden.setVisible(false);
-    hidden.setEnabled(false);
-    sizing.PageControl1.setActivePage(meat ? 0 : 1);
+    app().bemessung().showBusinessKind(BetreiberBetriebComboBox.index());
 }
 
 void TForm1::BemessungButtonClick()
@@ -359,10 +341,10 @@ void TForm1::WasserverlustButtonClick()
     capture.showModal();
 }
 
-void TForm1::StandorteditEnter()
+void TForm1::Laden1Click()
 {
-    if (Standortedit.text() == u"z.B.: Wareneingang - Fleischerei")
-        Standortedit.setText(QString());
+    if (project::Laden1Click(app()))
+        Neu1.setEnabled(true);
 }
 
 void TForm1::Button3Click()
@@ -397,8 +379,8 @@ void TForm1::ransferdiskerstellen1Click()
 
 void TForm1::Hilfe2Click()
 {
-    const QString help =
-        core::platform::joinPath(app().ctx().ProgramFolder, QStringLiteral("Sepiro_4040_Hilfe.html"));
+    const QString help = core::platform::joinPath(inspection().context.ProgramFolder,
+                                                  QStringLiteral("Sepiro_4040_Hilfe.html"));
     if (!ui().openWithDefaultApplication(help))
         ui().message(QStringLiteral("Die Hilfe kann nicht geöffnet werden: ") + help, {},
                      core::MessageKind::Warning);

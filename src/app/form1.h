@@ -1,104 +1,45 @@
 #pragma once
 
-#include "app/appform.h"
+#include "areas/projektkopf.h"
 
 namespace app {
 
+class App;
+
 // The main window: project header, quick overview, button bar and menu.
-class TForm1 : public AppForm {
+class TForm1 : public areas::Projektkopf {
 public:
     explicit TForm1(App &app);
+    App &app() const { return m_app; }
 
-    static QString mainCaption()
-    {
-        return QStringLiteral("Sepiro 4040 - Generalinspektion nach DIN 4040-100");
-    }
-    static QString notYetEntered() { return QStringLiteral("noch keine Eingaben vorgenommen"); }
     static constexpr int DoneImage = 9;
 
-    // ---- Client
-    core::TextField AuftraggeberFirmaEdit{this, QStringLiteral("AuftraggeberFirmaEdit")};
-    core::TextField AuftraggeberAnsprechpartnerEdit{this, QStringLiteral("AuftraggeberAnsprechpartnerEdit")};
-    core::TextField AuftraggeberStrasseEdit{this, QStringLiteral("AuftraggeberStrasseEdit")};
-    core::TextField AuftraggeberPLZEdit{this, QStringLiteral("AuftraggeberPLZEdit")};
-    core::TextField AuftraggeberOrtEdit{this, QStringLiteral("AuftraggeberOrtEdit")};
-    core::TextField AuftraggeberTelefonEdit{this, QStringLiteral("AuftraggeberTelefonEdit")};
-    core::TextField PruefunganwesendEdit{this, QStringLiteral("PrüfunganwesendEdit")};
-    core::Button Button3{this, QStringLiteral("Button3")};
-    core::Button Button2{this, QStringLiteral("Button2")};
-
-    // ---- Operator
-    core::TextField BetreiberFirmaEdit{this, QStringLiteral("BetreiberFirmaEdit")};
-    core::TextField BetreiberAnsprechpartnerEdit{this, QStringLiteral("BetreiberAnsprechpartnerEdit")};
-    core::TextField BetreiberStrasseEdit{this, QStringLiteral("BetreiberStrasseEdit")};
-    core::TextField BetreiberPLZEdit{this, QStringLiteral("BetreiberPLZEdit")};
-    core::TextField BetreiberOrtEdit{this, QStringLiteral("BetreiberOrtEdit")};
-    core::TextField BetreiberTelefonEdit{this, QStringLiteral("BetreiberTelefonEdit")};
-    core::Button Button4{this, QStringLiteral("Button4")};
-
-    // ---- Location and date
-    core::Panel StandortPanel{this, QStringLiteral("StandortPanel")};
-    core::DatePicker DatumEdit{this, QStringLiteral("DatumEdit")};
-    core::TextField Standortedit{this, QStringLiteral("Standortedit"),
-                                 QStringLiteral("z.B.: Wareneingang - Fleischerei")};
-    core::TextField Berichtnummeredit{this, QStringLiteral("Berichtnummeredit"), QStringLiteral("01")};
-    core::Button Button5{this, QStringLiteral("Button5")};
-
-    // ---- Inspection order, rules, reason, kind of business, remarks
-    core::Panel PruefauftragPanel{this, QStringLiteral("PruefauftragPanel"), QStringLiteral("Prüfauftrag")};
-    core::CheckBox TechnischePruefungCheckBox{this, QStringLiteral("TechnischePruefungCheckBox"),
-                                              QStringLiteral("Technische Prüfung")};
-    core::CheckBox OrdnungspruefungCheckBox{this, QStringLiteral("OrdnungspruefungCheckBox"),
-                                            QStringLiteral("Ordnungsprüfung")};
-    core::CheckBox TeilpruefungCheckBox{this, QStringLiteral("TeilpruefungCheckBox"),
-                                        QStringLiteral("Teilprüfung")};
-    core::Panel VorschriftPanel{this, QStringLiteral("VorschriftPanel"), QStringLiteral("Prüfvorschrift")};
-    core::CheckBox Vorschrift100{this, QStringLiteral("Vorschrift100"),
-                                 QStringLiteral("DIN 4040-100 mit DIN EN 1825 -1 und 2"), true};
-    core::CheckBox Vorschrift1610{this, QStringLiteral("Vorschrift1610"), QStringLiteral("DIN EN 1610")};
-    core::CheckBox VorschriftM143{this, QStringLiteral("VorschriftM143"), QStringLiteral("ATV-M 143-6")};
-    core::CheckedTextField VorschriftSonstige{this, QStringLiteral("VorschriftSonstige"),
-                                              QStringLiteral("Sonstige")};
-    core::Panel PruefanlassPanel{this, QStringLiteral("PruefanlassPanel"),
-                                 QStringLiteral("Prüfanlass / Prüfgrund")};
-    core::ChoiceList PruefungskriterienRadioGroup{
-        this,
-        QStringLiteral("PruefungskriterienRadioGroup"),
-        {QStringLiteral("Prüfung vor Inbetriebnahme (Abnahme nach Neubau/Sanierung)"),
-         QStringLiteral("Wiederkehrende Prüfung"), QStringLiteral("Nachprüfung"),
-         QStringLiteral("Prüfung bestehender Anlagen")}};
-    core::Panel BetriebPanel{this, QStringLiteral("BetriebPanel"), QStringLiteral("Art des Betriebes")};
-    core::ChoiceList BetreiberBetriebComboBox{this, QStringLiteral("BetreiberBetriebComboBox"), {}, true};
-    core::Label HinweiseLabel{this, QStringLiteral("HinweiseLabel"),
-                              QStringLiteral("Hinweise und Bemerkungen zur Anlage")};
-    core::Memo HinweiseMemo{this, QStringLiteral("HinweiseMemo")};
-    core::Label Label28{this, QStringLiteral("Label28"), QStringLiteral("Prüftermin in 5 Jahren")};
     core::Image Image1{this, QStringLiteral("Image1")};
 
     // ---- Quick overview
     core::Label UebersichtTitel{this, QStringLiteral("UebersichtTitel"),
                                 QStringLiteral("Projekt Schnellübersicht  ")};
     core::Label Label1{this, QStringLiteral("Label1"), QStringLiteral("Ordnungsprüfung")};
-    core::Label Label2{this, QStringLiteral("Label2"), notYetEntered()};
+    core::Label Label2{this, QStringLiteral("Label2"), inspection::Overview::notYetEntered()};
     core::Label Label4{this, QStringLiteral("Label4"), QStringLiteral("Wasch- und Reinigungsmittel")};
-    core::Label Label5{this, QStringLiteral("Label5"), notYetEntered()};
+    core::Label Label5{this, QStringLiteral("Label5"), inspection::Overview::notYetEntered()};
     core::Label Label7{this, QStringLiteral("Label7"), QStringLiteral("Anwendungsbegrenzung")};
-    core::Label Label8{this, QStringLiteral("Label8"), notYetEntered()};
+    core::Label Label8{this, QStringLiteral("Label8"), inspection::Overview::notYetEntered()};
     core::Label Label10{this, QStringLiteral("Label10"), QStringLiteral("Wartung und Entsorgung")};
-    core::Label Label11{this, QStringLiteral("Label11"), notYetEntered()};
+    core::Label Label11{this, QStringLiteral("Label11"), inspection::Overview::notYetEntered()};
     core::Label Label13{this, QStringLiteral("Label13"), QStringLiteral("Art der Abscheideranlage")};
-    core::Label Label14{this, QStringLiteral("Label14"), notYetEntered()};
-    core::Label Label15{this, QStringLiteral("Label15"), notYetEntered()};
+    core::Label Label14{this, QStringLiteral("Label14"), inspection::Overview::notYetEntered()};
+    core::Label Label15{this, QStringLiteral("Label15"), inspection::Overview::notYetEntered()};
     core::Label Label17{this, QStringLiteral("Label17"), QStringLiteral("Bemessung der Anlage")};
-    core::Label Label18{this, QStringLiteral("Label18"), notYetEntered()};
-    core::Label Label19{this, QStringLiteral("Label19"), notYetEntered()};
+    core::Label Label18{this, QStringLiteral("Label18"), inspection::Overview::notYetEntered()};
+    core::Label Label19{this, QStringLiteral("Label19"), inspection::Overview::notYetEntered()};
     core::Label Label21{this, QStringLiteral("Label21"), QStringLiteral("Baulicher Zustand der Anlage")};
-    core::Label Label22{this, QStringLiteral("Label22"), notYetEntered()};
-    core::Label Label23{this, QStringLiteral("Label23"), notYetEntered()};
-    core::Label Label24{this, QStringLiteral("Label24"), notYetEntered()};
-    core::Label Label25{this, QStringLiteral("Label25"), notYetEntered()};
+    core::Label Label22{this, QStringLiteral("Label22"), inspection::Overview::notYetEntered()};
+    core::Label Label23{this, QStringLiteral("Label23"), inspection::Overview::notYetEntered()};
+    core::Label Label24{this, QStringLiteral("Label24"), inspection::Overview::notYetEntered()};
+    core::Label Label25{this, QStringLiteral("Label25"), inspection::Overview::notYetEntered()};
     core::Label Label31{this, QStringLiteral("Label31"), QStringLiteral("Dichtheit der Anlage")};
-    core::Label Label32{this, QStringLiteral("Label32"), notYetEntered()};
+    core::Label Label32{this, QStringLiteral("Label32"), inspection::Overview::notYetEntered()};
 
     // ---- Button bar
     core::Button sButton1{this, QStringLiteral("sButton1"), QStringLiteral("Ordnungsprüfung       ")};
@@ -259,24 +200,6 @@ public:
                                        QStringLiteral("Update Installieren"), &HilfeMenu};
     core::MenuItem Info1{this, QStringLiteral("Info1"), QStringLiteral("Info"), &HilfeMenu, true};
 
-    // ---- File dialogs of the project commands (filter in "Name|*.ext" form)
-    struct FileDialog {
-        QString title;
-        QString filter;
-        bool confirmOverwrite;
-    };
-    const FileDialog OpenDialog1{QString(), QStringLiteral("Sepiro4040 Dateien|*.fai"), false};
-    const FileDialog SaveDialog1{QStringLiteral("Anlage Speichern"),
-                                 QStringLiteral("Sepiro4040 Dateien|*.fai"), true};
-
-    // ---- Values published for the other windows
-    int NenngroesseNS = 0;
-    int SchlammfangInhalt = 0;
-    int ZustandMaengelSF = 0;
-    int ZustandMaengelFA = 0;
-    int ZustandMaengelKombi = 0;
-    int ZustandMaengelP = 0;
-
     // ---- Handlers
     void FormCreate();
     // The first show: the start-up sequence.
@@ -289,7 +212,6 @@ public:
     void BetreiberBetriebComboBoxChange();
     void BemessungButtonClick();
     void WasserverlustButtonClick();
-    void StandorteditEnter();
     void Button3Click();
     void Button4Click();
     void Button5Click();
@@ -316,8 +238,8 @@ public:
     // Both places show the setting as it stands.
     void showAlsoSavePdf();
 
-    // Status line of the quick overview: red for deficiencies, normal text colour otherwise.
-    static void setStatus(core::Label &label, const QString &text, bool deficient);
+    // Opens a project file, asking for it unless it was named on the command line.
+    void Laden1Click();
 
     // Set when the user asked to close the window (menu item or frame).
     bool closeRequested() const { return m_closeRequested; }
@@ -328,6 +250,9 @@ public:
 
 private:
     void connectHandlers();
+    // Paints one change of the quick overview into its label, button or picture.
+    void paintOverview(const inspection::Overview::Change &change);
+    App &m_app;
     bool m_closeRequested = false;
     std::function<void()> m_closeRequestObserver;
     int m_width = 0;

@@ -119,7 +119,7 @@ void ScriptDriver::execute(const QString &rawLine)
             for (core::Control *c : form->controls())
                 m_out << describe(form->className(), *c) << Qt::endl;
         }
-        for (const QString &value : m_app.programWideValues())
+        for (const QString &value : m_app.inspection().values())
             m_out << value << Qt::endl;
         return;
     }

@@ -42,7 +42,7 @@ bool makeFolder(const QString &path)
 
 void TForm1::FormCreate()
 {
-    AppContext &ctx = app().ctx();
+    inspection::Context &ctx = inspection().context;
     const QDate today =
         core::parseDate(core::formatDate(QDate::currentDate())).value_or(QDate::currentDate());
     DatumEdit.setDate(today);
@@ -54,7 +54,7 @@ void TForm1::FormCreate()
 void TForm1::FormShow()
 {
     App &a = app();
-    AppContext &ctx = a.ctx();
+    inspection::Context &ctx = a.inspection().context;
     core::Ui &ui = this->ui();
     namespace platform = core::platform;
 
@@ -284,13 +284,15 @@ void TForm1::FormShow()
     // program that did not end normally comes before a project named on the command line.
     project::markSaved(a);
     const bool recovered = project::offerRecovery(a);
+    if (recovered && !a.inspection().project.path.isEmpty())
+        Neu1.setEnabled(true);
 
     // 27. Project named on the command line.
     const QStringList &args = a.options().arguments;
     if (!recovered && !args.isEmpty() && QFileInfo(args.first()).isFile()) {
         ctx.OpenFromCommandLine = true;
         ctx.CommandLineFile = args.first();
-        project::openProject(a);
+        Laden1Click();
     }
 
     // 28. Update check.

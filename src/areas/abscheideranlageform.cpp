@@ -1,7 +1,6 @@
 #include "areas/abscheideranlageform.h"
 
 #include "app/app.h"
-#include "app/form1.h"
 #include "areas/faform.h"
 #include "areas/kombianlageform.h"
 #include "areas/pform.h"
@@ -139,11 +138,11 @@ void TAbscheideranlageForm::ProbenahmeButtonClick()
 
 void TAbscheideranlageForm::assessQuestion(int slot, core::Label &result, bool deficient)
 {
-    Bewertung &target = app().assessments().Abscheideranlage[slot];
+    inspection::Bewertung &target = inspection().assessments.Abscheideranlage[slot];
     if (deficient)
-        assess(app().ctx(), target, result, 2, 2, 1);
+        assess(inspection().context, target, result, 2, 2, 1);
     else
-        assess(app().ctx(), target, result, 0, 0, 0);
+        assess(inspection().context, target, result, 0, 0, 0);
 }
 
 void TAbscheideranlageForm::LeitungsverlaufRadioGroupClick()
@@ -213,11 +212,13 @@ void TAbscheideranlageForm::OKButtonClick()
     if (!componentsComplete())
         return;
 
-    TForm1 &main = app().form1();
-    const auto showSystemKind = [&main](const char *prefix, const core::ChoiceList &hersteller,
-                                        const core::ChoiceList &nenngroesse) {
-        main.Label14.setCaption(QString::fromUtf8(prefix) + hersteller.text() + QStringLiteral("  /  NS ") +
-                                nenngroesse.text());
+    inspection::Overview &overview = inspection().overview;
+    const auto showSystemKind = [&overview](const char *prefix, const core::ChoiceList &hersteller,
+                                            const core::ChoiceList &nenngroesse) {
+        overview.setLine(inspection::Overview::Line::Anlagenart,
+                         QString::fromUtf8(prefix) + hersteller.text() + QStringLiteral("  /  NS ") +
+                             nenngroesse.text(),
+                         inspection::Overview::Tone::Unchanged);
     };
     const TFAForm &fa = app().fa();
     const TKombianlageForm &kombi = app().kombianlage();
@@ -228,10 +229,10 @@ void TAbscheideranlageForm::OKButtonClick()
     default: break; // the placeholder leaves the line as it was
     }
 
-    Assessments &a = app().assessments();
-    a.GesamtklasseAbscheideranlage = gesamtklasse(a.Abscheideranlage);
-    showOverallClass(main.Label15, a.GesamtklasseAbscheideranlage);
-    main.sButton3.setImageIndex(TForm1::DoneImage);
+    inspection::Assessments &a = inspection().assessments;
+    a.GesamtklasseAbscheideranlage = inspection::gesamtklasse(a.Abscheideranlage);
+    overview.setOverallClass(inspection::Overview::Line::Anlage, a.GesamtklasseAbscheideranlage);
+    overview.setDone(inspection::Overview::Area::Anlagendaten);
     close();
 }
 

@@ -1,7 +1,6 @@
 #include "areas/bilderform.h"
 
 #include "app/app.h"
-#include "app/form1.h"
 #include "areas/groesserform.h"
 #include "areas/photos.h"
 #include "documents/builders/documentcommand.h"
@@ -61,7 +60,7 @@ struct TBilderForm::Slot {
 TBilderForm::TBilderForm(App &app)
     : AppForm(app, QStringLiteral("TBilderForm"), QStringLiteral("Bilder Hinzufügen"))
 {
-    for (int n = 1; n <= PhotoSlotCount; ++n) {
+    for (int n = 1; n <= inspection::PhotoSlotCount; ++n) {
         auto &s = *m_slots.emplace_back(std::make_unique<Slot>(this, n));
         s.panel.setHint(QStringLiteral("Hier klicken um ein Bild hinzuzufügen..."));
         s.picture.setHint(QStringLiteral("Hier klicken um ein Bild hinzuzufügen..."));
@@ -86,7 +85,7 @@ QString TBilderForm::slotFileName(int n)
 
 TBilderForm::Slot &TBilderForm::slot(int n) const
 {
-    Q_ASSERT(n >= 1 && n <= PhotoSlotCount);
+    Q_ASSERT(n >= 1 && n <= inspection::PhotoSlotCount);
     return *m_slots[static_cast<std::size_t>(n - 1)];
 }
 
@@ -132,15 +131,15 @@ void TBilderForm::removeClick(int n)
 
 void TBilderForm::enlargeClick(int n)
 {
-    const PhotoSlot &photo = app().photos()[static_cast<std::size_t>(n - 1)];
+    const inspection::PhotoSlot &photo = inspection().photos[static_cast<std::size_t>(n - 1)];
     if (photo.isFilled())
         app().groesser().showPhoto(photo);
 }
 
 void TBilderForm::Button2Click()
 {
-    if (app().photos()[0].isFilled())
-        app().form1().sButton8.setImageIndex(TForm1::DoneImage);
+    if (inspection().photos[0].isFilled())
+        inspection().overview.setDone(inspection::Overview::Area::Fotos);
     close();
 }
 
@@ -172,28 +171,28 @@ bool TBilderForm::loadPhoto(int n, const QByteArray &bytes, const QString &name)
     return true;
 }
 
-void TBilderForm::setPhoto(int n, PhotoSlot photo)
+void TBilderForm::setPhoto(int n, inspection::PhotoSlot photo)
 {
     photo.FotoName = slotFileName(n);
-    app().photos()[static_cast<std::size_t>(n - 1)] = std::move(photo);
+    inspection().photos[static_cast<std::size_t>(n - 1)] = std::move(photo);
     showSlot(n);
 }
 
 void TBilderForm::removePhoto(int n)
 {
-    app().photos()[static_cast<std::size_t>(n - 1)] = PhotoSlot{};
+    inspection().photos[static_cast<std::size_t>(n - 1)] = inspection::PhotoSlot{};
     showSlot(n);
 }
 
 void TBilderForm::showSlot(int n)
 {
-    const PhotoSlot &photo = app().photos()[static_cast<std::size_t>(n - 1)];
+    const inspection::PhotoSlot &photo = inspection().photos[static_cast<std::size_t>(n - 1)];
     Slot &s = slot(n);
     s.picture.setImage(photo.preview, photo.fullSize);
     s.enlarge.setEnabled(photo.isFilled());
     s.remove.setEnabled(photo.isFilled());
     if (n == 1)
-        app().form1().Image1.setImage(photo.preview, photo.fullSize);
+        inspection().overview.setThumbnail(photo.preview, photo.fullSize);
 }
 
 } // namespace app

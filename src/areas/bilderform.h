@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/appform.h"
-#include "areas/attachments.h"
+#include "inspection/attachments.h"
 
 #include <QByteArray>
 
@@ -57,7 +57,7 @@ public:
     // The same for a photo's bytes; `name` names them in the message.
     bool loadPhoto(int n, const QByteArray &bytes, const QString &name);
     // Puts an already read photo into slot n (its FotoName is set here).
-    void setPhoto(int n, PhotoSlot photo);
+    void setPhoto(int n, inspection::PhotoSlot photo);
     // Empties slot n and, for photo 1, the main window's picture. The description stays.
     void removePhoto(int n);
 

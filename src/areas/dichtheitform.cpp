@@ -1,7 +1,6 @@
 #include "areas/dichtheitform.h"
 
 #include "app/app.h"
-#include "app/form1.h"
 #include "areas/pruefprotokoll1form.h"
 #include "areas/pruefprotokoll2form.h"
 
@@ -78,7 +77,7 @@ TDichtheitForm::TDichtheitForm(App &app)
 
 bool TDichtheitForm::IsAcrobatInstalled() const
 {
-    return app().ctx().PdfViewerInstalled;
+    return inspection().context.PdfViewerInstalled;
 }
 
 bool TDichtheitForm::viewerMissing() const
@@ -112,9 +111,9 @@ QStringList TDichtheitForm::geprueft()
     return {QStringLiteral("geprüft"), QStringLiteral("nicht geprüft")};
 }
 
-Bewertung &TDichtheitForm::slot(Slot s)
+inspection::Bewertung &TDichtheitForm::slot(Slot s)
 {
-    return app().assessments().Dichtheit[static_cast<std::size_t>(s)];
+    return inspection().assessments.Dichtheit[static_cast<std::size_t>(s)];
 }
 
 void TDichtheitForm::AdvOfficeRadioGroup1Click()
@@ -131,14 +130,14 @@ void TDichtheitForm::AdvOfficeRadioGroup1Click()
         for (core::OptionButton *b :
              {&AdvOfficeRadioButton3, &AdvOfficeRadioButton4, &AdvOfficeRadioButton5, &AdvOfficeRadioButton6})
             b->setChecked(false);
-        assess(app().ctx(), slot(Schlammfang), Label15, 0, 0);
-        assess(app().ctx(), slot(Abscheider), Label16, 0, 0);
+        assess(inspection().context, slot(Schlammfang), Label15, 0, 0);
+        assess(inspection().context, slot(Abscheider), Label16, 0, 0);
     } else {
         AdvOfficeRadioGroup2.setIndex(-1);
         AdvOfficeRadioGroup3.setIndex(-1);
         AdvOfficeRadioButton1.setChecked(false);
         AdvOfficeRadioButton2.setChecked(false);
-        assess(app().ctx(), slot(Gemeinsam), Label14, 0, 0);
+        assess(inspection().context, slot(Gemeinsam), Label14, 0, 0);
     }
     Button4.setEnabled(joint);
     Button1.setEnabled(!joint);
@@ -148,9 +147,9 @@ void TDichtheitForm::AdvOfficeRadioGroup1Click()
 void TDichtheitForm::assessCriterion(Slot s, const core::OptionButton &erfuellt, core::Label &label)
 {
     if (erfuellt.checked())
-        assess(app().ctx(), slot(s), label, 0, 0);
+        assess(inspection().context, slot(s), label, 0, 0);
     else
-        assess(app().ctx(), slot(s), label, 3, 3, 1);
+        assess(inspection().context, slot(s), label, 3, 3, 1);
 }
 
 void TDichtheitForm::AdvOfficeRadioButton1Click()
@@ -199,22 +198,22 @@ void TDichtheitForm::AdvOfficeRadioGroup7Click()
     const int documents = AdvOfficeRadioGroup7.index();
     const bool deficient = documents == 1 || (documents == 0 && AdvOfficeRadioGroup8.index() == 1);
     if (deficient)
-        assess(app().ctx(), slot(Dokumente), Label18, 3, 3, 1);
+        assess(inspection().context, slot(Dokumente), Label18, 3, 3, 1);
     else
-        assess(app().ctx(), slot(Dokumente), Label18, 0, 0);
+        assess(inspection().context, slot(Dokumente), Label18, 0, 0);
 }
 
 void TDichtheitForm::assessLine(Slot s, bool notTested, core::Label &label, const QString &gap,
                                 int nachpruefung)
 {
     if (!notTested) {
-        assess(app().ctx(), slot(s), label, 0, 0);
+        assess(inspection().context, slot(s), label, 0, 0);
         label.setColor(core::Colors::WindowText);
         return;
     }
     slot(s).set(0, 0, nachpruefung);
-    label.setCaption(app().ctx().DeficiencyClass[2] + QStringLiteral(", ") + app().ctx().DeadlineText[2] +
-                     QStringLiteral(" Frist") + gap +
+    label.setCaption(inspection().context.DeficiencyClass[2] + QStringLiteral(", ") +
+                     inspection().context.DeadlineText[2] + QStringLiteral(" Frist") + gap +
                      QStringLiteral("*Mangel wird nicht in Bericht übertragen!"));
 }
 
@@ -294,10 +293,10 @@ void TDichtheitForm::OKButtonClick()
             return;
         }
     }
-    Assessments &a = app().assessments();
-    a.GesamtklasseDichtheit = gesamtklasse(a.Dichtheit);
-    showOverallClass(app().form1().Label32, a.GesamtklasseDichtheit);
-    app().form1().sButton6.setImageIndex(TForm1::DoneImage);
+    inspection::Assessments &a = inspection().assessments;
+    a.GesamtklasseDichtheit = inspection::gesamtklasse(a.Dichtheit);
+    inspection().overview.setOverallClass(inspection::Overview::Line::Dichtheit, a.GesamtklasseDichtheit);
+    inspection().overview.setDone(inspection::Overview::Area::Dichtheit);
     close();
 }
 

@@ -7,7 +7,7 @@ namespace app {
 
 // Tightness of the system: joint or separate test of the components, the
 // pipe-test documents and the inflow, outflow and sampling-shaft lines, assessed
-// into the seven slots of Assessments::Dichtheit (in that order).
+// into the seven slots of inspection::Assessments::Dichtheit (in that order).
 class TDichtheitForm : public AppForm {
 public:
     explicit TDichtheitForm(App &app);
@@ -184,7 +184,7 @@ private:
     bool viewerMissing() const;
     static QStringList artDerPruefung();
     static QStringList geprueft();
-    Bewertung &slot(Slot s);
+    inspection::Bewertung &slot(Slot s);
     void assessCriterion(Slot s, const core::OptionButton &erfuellt, core::Label &label);
     // A line "nicht geprüft" shows the dangerous-deficiency text only as a reminder.
     void assessLine(Slot s, bool notTested, core::Label &label, const QString &gap, int nachpruefung);

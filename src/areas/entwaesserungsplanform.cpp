@@ -1,7 +1,6 @@
 #include "areas/entwaesserungsplanform.h"
 
 #include "app/app.h"
-#include "app/form1.h"
 #include "areas/dichtheitform.h"
 #include "areas/documentfiles.h"
 #include "areas/pdfanzeigeform.h"
@@ -44,7 +43,7 @@ void TEntwasserungsplanForm::Entfernen1Click()
 
 void TEntwasserungsplanForm::Button1Click()
 {
-    printAttachedDocument(ui(), app().documents().Entwaesserungsplan);
+    printAttachedDocument(ui(), inspection().documents.Entwaesserungsplan);
 }
 
 void TEntwasserungsplanForm::AbbrechenButtonClick()
@@ -61,20 +60,20 @@ bool TEntwasserungsplanForm::canClose()
 
 void TEntwasserungsplanForm::markDone()
 {
-    if (!app().documents().Entwaesserungsplan.isEmpty())
-        app().form1().sButton9.setImageIndex(TForm1::DoneImage);
+    if (!inspection().documents.Entwaesserungsplan.isEmpty())
+        inspection().overview.setDone(inspection::Overview::Area::Plan);
 }
 
 void TEntwasserungsplanForm::showPlan(const QString &path)
 {
-    app().documents().Entwaesserungsplan = path;
+    inspection().documents.Entwaesserungsplan = path;
     WebBrowser1.setPath(path);
     refreshMenu();
 }
 
 void TEntwasserungsplanForm::refreshMenu()
 {
-    const bool attached = !app().documents().Entwaesserungsplan.isEmpty();
+    const bool attached = !inspection().documents.Entwaesserungsplan.isEmpty();
     Entfernen1.setEnabled(attached);
     Drucken1.setEnabled(attached);
 }

@@ -1,7 +1,7 @@
 #include "areas/faform.h"
 
 #include "app/app.h"
-#include "app/form1.h"
+#include "areas/bewertung.h"
 #include "core/formats.h"
 
 namespace app {
@@ -23,7 +23,7 @@ void TFAForm::OKButtonClick()
                           Missing::PaintRed},
                      }))
         return;
-    app().form1().NenngroesseNS = core::toInt(NenngroesseComboBox.text());
+    inspection().published.NenngroesseNS = core::toInt(NenngroesseComboBox.text());
     close();
 }
 

@@ -5,7 +5,7 @@
 namespace app {
 
 // Nameplate and construction data of a grease separator in its own tank. Its OK
-// publishes the installed nominal size as TForm1::NenngroesseNS.
+// publishes the installed nominal size as the published NenngroesseNS.
 class TFAForm : public AbscheiderDatenForm {
 public:
     explicit TFAForm(App &app);

@@ -9,7 +9,7 @@ TGroesserForm::TGroesserForm(App &app)
     groesser.onClick = [this] { groesserClick(); };
 }
 
-void TGroesserForm::showPhoto(const PhotoSlot &photo)
+void TGroesserForm::showPhoto(const inspection::PhotoSlot &photo)
 {
     m_bytes = photo.bytes;
     groesser.setImage(photo.preview, photo.fullSize);

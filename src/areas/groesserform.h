@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/appform.h"
-#include "areas/attachments.h"
+#include "inspection/attachments.h"
 
 #include <QByteArray>
 
@@ -16,7 +16,7 @@ public:
     core::Image groesser{this, QStringLiteral("groesser")};
 
     // Shows the photo modally.
-    void showPhoto(const PhotoSlot &photo);
+    void showPhoto(const inspection::PhotoSlot &photo);
     // The photo file's bytes of the picture shown.
     const QByteArray &photoBytes() const { return m_bytes; }
     void groesserClick() { close(); }

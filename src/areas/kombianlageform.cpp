@@ -1,7 +1,7 @@
 #include "areas/kombianlageform.h"
 
 #include "app/app.h"
-#include "app/form1.h"
+#include "areas/bewertung.h"
 #include "core/formats.h"
 
 namespace app {
@@ -33,9 +33,9 @@ void TKombianlageForm::OKButtonClick()
             }))
         return;
     // The nominal size is published before the volume is read, so a bad volume leaves it in place.
-    TForm1 &main = app().form1();
-    main.NenngroesseNS = core::toInt(NenngroesseComboBox.text());
-    main.SchlammfangInhalt = core::toInt(LiterEdit.text());
+    inspection::PublishedValues &published = inspection().published;
+    published.NenngroesseNS = core::toInt(NenngroesseComboBox.text());
+    published.SchlammfangInhalt = core::toInt(LiterEdit.text());
     close();
 }
 

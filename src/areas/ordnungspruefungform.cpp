@@ -1,7 +1,6 @@
 #include "areas/ordnungspruefungform.h"
 
 #include "app/app.h"
-#include "app/form1.h"
 
 namespace app {
 
@@ -11,7 +10,7 @@ namespace {
 struct Deficiency {
     int slot;
     int index;
-    Bewertung value;
+    inspection::Bewertung value;
     const char *ownText = nullptr; // replaces the deadline part of the result text
 };
 
@@ -67,8 +66,8 @@ void TOrdnungspruefungForm::assessQuestion(int slot)
 {
     const Question &q = m_questions[slot];
     q.list->setColor(core::Colors::LightBlue);
-    const AppContext &ctx = app().ctx();
-    Bewertung &target = app().assessments().Ordnungspruefung[slot];
+    const inspection::Context &ctx = inspection().context;
+    inspection::Bewertung &target = inspection().assessments.Ordnungspruefung[slot];
     for (const Deficiency &d : deficiencies) {
         if (d.slot != slot || d.index != q.list->index())
             continue;
@@ -115,11 +114,11 @@ void TOrdnungspruefungForm::OKButtonClick()
                  Missing::DropDownFirst},
             }))
         return;
-    Assessments &a = app().assessments();
-    a.GesamtklasseOrdnungspruefung = gesamtklasse(a.Ordnungspruefung);
-    TForm1 &main = app().form1();
-    showOverallClass(main.Label2, a.GesamtklasseOrdnungspruefung);
-    main.sButton1.setImageIndex(TForm1::DoneImage);
+    inspection::Assessments &a = inspection().assessments;
+    a.GesamtklasseOrdnungspruefung = inspection::gesamtklasse(a.Ordnungspruefung);
+    inspection::Overview &overview = inspection().overview;
+    overview.setOverallClass(inspection::Overview::Line::Ordnungspruefung, a.GesamtklasseOrdnungspruefung);
+    overview.setDone(inspection::Overview::Area::Ordnungspruefung);
     close();
 }
 

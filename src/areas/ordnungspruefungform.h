@@ -8,7 +8,7 @@
 namespace app {
 
 // Document and order check: six documents the operator must hold, each assessed
-// into its slot of Assessments::Ordnungspruefung as soon as it is answered.
+// into its slot of inspection::Assessments::Ordnungspruefung as soon as it is answered.
 class TOrdnungspruefungForm : public AppForm {
 public:
     explicit TOrdnungspruefungForm(App &app);

@@ -80,7 +80,7 @@ QImage printCopy(const QImage &picture, QSize size)
     return out;
 }
 
-QImage printCopy(const PhotoSlot &slot)
+QImage printCopy(const inspection::PhotoSlot &slot)
 {
     if (slot.bytes.isEmpty())
         return {};
@@ -88,7 +88,7 @@ QImage printCopy(const PhotoSlot &slot)
     return printCopy(slot.preview.isNull() ? decodeScaled(slot.bytes, PrintSize) : slot.preview);
 }
 
-QByteArray printCopyJpeg(const PhotoSlot &slot)
+QByteArray printCopyJpeg(const inspection::PhotoSlot &slot)
 {
     if (!slot.print.isEmpty())
         return slot.print;
@@ -103,7 +103,7 @@ QByteArray printCopyJpeg(const PhotoSlot &slot)
     return writer.write(copy) ? out : QByteArray();
 }
 
-QByteArray jpegBytes(const PhotoSlot &slot)
+QByteArray jpegBytes(const inspection::PhotoSlot &slot)
 {
     if (slot.bytes.isEmpty())
         return {};
@@ -127,7 +127,7 @@ QByteArray jpegBytes(const PhotoSlot &slot)
 ReadResult readPhoto(const QByteArray &bytes, const QString &fileName)
 {
     ReadResult result;
-    PhotoSlot &photo = result.photo;
+    inspection::PhotoSlot &photo = result.photo;
     photo.format = contentType(bytes);
     if (!photo.format.isEmpty())
         photo.preview = decodeScaled(bytes, PreviewBound, &photo.fullSize);

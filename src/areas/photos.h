@@ -1,6 +1,6 @@
 #pragma once
 
-#include "areas/attachments.h"
+#include "inspection/attachments.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -35,19 +35,19 @@ QImage decodeFull(const QByteArray &bytes);
 QImage printCopy(const QImage &picture, QSize size = PrintSize);
 // The print copy of a slot's photo, from its preview (or decoded at the size it needs);
 // null for an empty slot.
-QImage printCopy(const PhotoSlot &slot);
+QImage printCopy(const inspection::PhotoSlot &slot);
 // The print copy as the JPEG file the project folder and the report hold; empty for an
 // empty slot or when encoding fails.
-QByteArray printCopyJpeg(const PhotoSlot &slot);
+QByteArray printCopyJpeg(const inspection::PhotoSlot &slot);
 
 // The slot's photo as a JPEG file: its own bytes when it came from one, otherwise the
 // whole picture encoded as JPEG. Empty for an empty slot or when encoding fails.
-QByteArray jpegBytes(const PhotoSlot &slot);
+QByteArray jpegBytes(const inspection::PhotoSlot &slot);
 
 // A photo read from a file, not yet in a slot (FotoName empty), or the German message
 // that names the file when it is no readable picture.
 struct ReadResult {
-    PhotoSlot photo;
+    inspection::PhotoSlot photo;
     QString error;
     bool ok() const { return error.isEmpty(); }
 };

@@ -59,8 +59,8 @@ QString TPrufProtokoll1Form::rowCaptionText(int context, int r)
 
 QString *TPrufProtokoll1Form::reference(int r) const
 {
-    DocumentReferences &docs = app().documents();
-    if (docs.context < 1 || docs.context > DocumentReferences::GroupCount)
+    inspection::DocumentReferences &docs = inspection().documents;
+    if (docs.context < 1 || docs.context > inspection::DocumentReferences::GroupCount)
         return nullptr;
     return &docs.Pruefprotokoll[static_cast<std::size_t>(docs.context - 1)][static_cast<std::size_t>(r - 1)];
 }
@@ -73,7 +73,7 @@ void TPrufProtokoll1Form::showRow(int r, const QString &namePrefix)
 
 void TPrufProtokoll1Form::openFor(int context)
 {
-    app().documents().context = context;
+    inspection().documents.context = context;
     for (int r = 1; r <= RowCount; ++r) {
         rowCaption(r).setCaption(rowCaptionText(context, r));
         showRow(r, openerNamePrefix());

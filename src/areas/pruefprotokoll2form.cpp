@@ -48,7 +48,7 @@ core::Button &TPrufProtokoll2Form::removeButton(int k) const
 
 QString &TPrufProtokoll2Form::reference(int k) const
 {
-    return app().documents().Zulaufleitung.at(static_cast<std::size_t>(k - 1));
+    return inspection().documents.Zulaufleitung.at(static_cast<std::size_t>(k - 1));
 }
 
 void TPrufProtokoll2Form::showRow(int k, const QString &namePrefix)

@@ -1,7 +1,7 @@
 #include "areas/sfform.h"
 
 #include "app/app.h"
-#include "app/form1.h"
+#include "areas/bewertung.h"
 #include "core/formats.h"
 
 namespace app {
@@ -53,7 +53,7 @@ void TSFForm::OKButtonClick()
                           Missing::PaintRed},
                      }))
         return;
-    app().form1().SchlammfangInhalt = core::toInt(LiterEdit.text());
+    inspection().published.SchlammfangInhalt = core::toInt(LiterEdit.text());
     close();
 }
 

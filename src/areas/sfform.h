@@ -6,7 +6,7 @@
 namespace app {
 
 // Data of a sludge trap in its own tank. Its OK publishes the volume as
-// TForm1::SchlammfangInhalt.
+// the published SchlammfangInhalt.
 class TSFForm : public AppForm {
 public:
     explicit TSFForm(App &app);

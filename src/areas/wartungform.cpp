@@ -1,7 +1,6 @@
 #include "areas/wartungform.h"
 
 #include "app/app.h"
-#include "app/form1.h"
 
 namespace app {
 
@@ -54,11 +53,11 @@ TWartungform::TWartungform(App &app)
 
 void TWartungform::assessSlot(int slot, core::Label &label, bool deficient, int klasse, int frist)
 {
-    Bewertung &b = app().assessments().Wartung[static_cast<std::size_t>(slot)];
+    inspection::Bewertung &b = inspection().assessments.Wartung[static_cast<std::size_t>(slot)];
     if (deficient)
-        assess(app().ctx(), b, label, klasse, frist);
+        assess(inspection().context, b, label, klasse, frist);
     else
-        assess(app().ctx(), b, label, 0, 0);
+        assess(inspection().context, b, label, 0, 0);
 }
 
 void TWartungform::RadioGroup1Click()
@@ -130,10 +129,10 @@ void TWartungform::OKButtonClick()
                          {&EntsorgungsnachweisRadioGroup, "Eingabe erforderlich: Entsorgungsnachweis...!"},
                      }))
         return;
-    Assessments &a = app().assessments();
-    a.GesamtklasseWartung = gesamtklasse(a.Wartung);
-    showOverallClass(app().form1().Label11, a.GesamtklasseWartung);
-    app().form1().sButton2.setImageIndex(TForm1::DoneImage);
+    inspection::Assessments &a = inspection().assessments;
+    a.GesamtklasseWartung = inspection::gesamtklasse(a.Wartung);
+    inspection().overview.setOverallClass(inspection::Overview::Line::Wartung, a.GesamtklasseWartung);
+    inspection().overview.setDone(inspection::Overview::Area::Wartung);
     close();
 }
 

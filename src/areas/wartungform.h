@@ -6,7 +6,7 @@
 namespace app {
 
 // Maintenance and disposal: nine questions, each assessed into its slot of
-// Assessments::Wartung as soon as it is answered.
+// inspection::Assessments::Wartung as soon as it is answered.
 class TWartungform : public AppForm {
 public:
     explicit TWartungform(App &app);

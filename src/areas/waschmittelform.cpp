@@ -1,7 +1,6 @@
 #include "areas/waschmittelform.h"
 
 #include "app/app.h"
-#include "app/form1.h"
 
 namespace app {
 
@@ -43,11 +42,11 @@ TWaschmittelForm::TWaschmittelForm(App &app)
 
 void TWaschmittelForm::assessSlot(int slot, core::Label &label, Outcome outcome, int nachpruefung)
 {
-    Bewertung &b = app().assessments().Waschmittel[static_cast<std::size_t>(slot)];
+    inspection::Bewertung &b = inspection().assessments.Waschmittel[static_cast<std::size_t>(slot)];
     switch (outcome) {
-    case Outcome::Minor: assess(app().ctx(), b, label, 1, 2, nachpruefung); break;
-    case Outcome::Considerable: assess(app().ctx(), b, label, 2, 1, nachpruefung); break;
-    case Outcome::None: assess(app().ctx(), b, label, 0, 0, nachpruefung); break;
+    case Outcome::Minor: assess(inspection().context, b, label, 1, 2, nachpruefung); break;
+    case Outcome::Considerable: assess(inspection().context, b, label, 2, 1, nachpruefung); break;
+    case Outcome::None: assess(inspection().context, b, label, 0, 0, nachpruefung); break;
     }
 }
 
@@ -90,7 +89,7 @@ void TWaschmittelForm::BeeintraechtigungRadioGroupClick()
 void TWaschmittelForm::GrobstoffeRadioGroupClick()
 {
     GrobstoffeRadioGroup.setColor(core::Colors::LightBlue);
-    const int kept = app().assessments().Waschmittel[1].Nachpruefung;
+    const int kept = inspection().assessments.Waschmittel[1].Nachpruefung;
     if (GrobstoffeRadioGroup.index() == Ja)
         assessSlot(1, Label1, Outcome::Minor, 1);
     else if (EinleitungRadioGroup.index() == Ja)
@@ -102,7 +101,7 @@ void TWaschmittelForm::GrobstoffeRadioGroupClick()
 void TWaschmittelForm::EinleitungRadioGroupClick()
 {
     EinleitungRadioGroup.setColor(core::Colors::LightBlue);
-    const int kept = app().assessments().Waschmittel[1].Nachpruefung;
+    const int kept = inspection().assessments.Waschmittel[1].Nachpruefung;
     if (EinleitungRadioGroup.index() == Ja)
         assessSlot(1, Label1, Outcome::Considerable, kept);
     else if (GrobstoffeRadioGroup.index() == Ja)
@@ -116,18 +115,19 @@ void TWaschmittelForm::OKButtonClick()
     if (!allAnswered(ui(), {{&GrobstoffeRadioGroup, "Eingabe erforderlich: Einleitung von Grobstoffen"},
                             {&EinleitungRadioGroup, "Eingabe erforderlich: Einleitung von Fritierölen!"}}))
         return;
-    Assessments &a = app().assessments();
-    TForm1 &main = app().form1();
+    inspection::Assessments &a = inspection().assessments;
+    inspection::Overview &overview = inspection().overview;
     // The introductions line is shown even when the agents are still missing.
     a.GesamtklasseAnwendungsbegrenzung = a.Waschmittel[1].Klasse;
-    showOverallClass(main.Label8, a.GesamtklasseAnwendungsbegrenzung);
+    overview.setOverallClass(inspection::Overview::Line::Anwendungsbegrenzung,
+                             a.GesamtklasseAnwendungsbegrenzung);
     if (!allAnswered(ui(), {{&WaschmittelRadioGroup, "Eingabe erforderlich: Herstellerangaben ...!"},
                             {&BeeintraechtigungRadioGroup, "Eingabe erforderlich: Beeinträchtigung...!"},
                             {&EnzymeRadioGroup, "Eingabe erforderlich: Einsatz biologischer Mittel...!"}}))
         return;
     a.GesamtklasseWaschmittel = a.Waschmittel[0].Klasse;
-    showOverallClass(main.Label5, a.GesamtklasseWaschmittel);
-    main.sButton10.setImageIndex(TForm1::DoneImage);
+    overview.setOverallClass(inspection::Overview::Line::Waschmittel, a.GesamtklasseWaschmittel);
+    overview.setDone(inspection::Overview::Area::Reinigungsmittel);
     close();
 }
 

@@ -1,7 +1,6 @@
 #include "areas/zustandform.h"
 
 #include "app/app.h"
-#include "app/form1.h"
 #include "app/settings.h"
 #include "areas/abscheideranlageform.h"
 #include "areas/freiertextform.h"
@@ -165,7 +164,7 @@ void TZustandForm::followUpChange(int section)
 
 void TZustandForm::rememberFreeText(int section, const QString &text)
 {
-    core::IniFile ini(app().ctx().SettingsFolder + settings::UserFileName);
+    core::IniFile ini(inspection().context.SettingsFolder + settings::UserFileName);
     const QString name = settings::freeTextSection(section);
     const int count = ini.intValue(name, QStringLiteral("Anzahl"), 0);
     // The key after the stored ones rather than the item's index, so start-up finds
@@ -187,34 +186,38 @@ void TZustandForm::OKButtonClick()
             n += m_rows[static_cast<std::size_t>(r)].first->text() != Maengelfrei ? 1 : 0;
         return n;
     };
-    TForm1 &main = app().form1();
-    main.ZustandMaengelSF = counting(0, 3);
-    main.ZustandMaengelFA = counting(3, 6);
-    main.ZustandMaengelKombi = counting(6, 9);
-    main.ZustandMaengelP = counting(9, 10);
+    inspection::PublishedValues &published = inspection().published;
+    published.ZustandMaengelSF = counting(0, 3);
+    published.ZustandMaengelFA = counting(3, 6);
+    published.ZustandMaengelKombi = counting(6, 9);
+    published.ZustandMaengelP = counting(9, 10);
 
     const int arrangement = app().abscheideranlage().AnordnungRadioGroup.index();
-    const auto status = [](core::Label &label, const char *component, int count) {
+    using Line = inspection::Overview::Line;
+    using Tone = inspection::Overview::Tone;
+    inspection::Overview &overview = inspection().overview;
+    const auto status = [&overview](Line line, const char *component, int count) {
         const QString name = QString::fromUtf8(component);
-        TForm1::setStatus(label,
-                          count > 0 ? name + QStringLiteral(" hat Mängel")
-                                    : name + QStringLiteral(" ist Mängelfrei"),
-                          count > 0);
+        overview.setLine(
+            line, count > 0 ? name + QStringLiteral(" hat Mängel") : name + QStringLiteral(" ist Mängelfrei"),
+            count > 0 ? Tone::Deficient : Tone::Normal);
     };
     if (arrangement == 0) {
-        status(main.Label22, "Schlammfang", main.ZustandMaengelSF);
-        status(main.Label23, "Fettabscheider", main.ZustandMaengelFA);
+        status(Line::ZustandSchlammfang, "Schlammfang", published.ZustandMaengelSF);
+        status(Line::ZustandAbscheider, "Fettabscheider", published.ZustandMaengelFA);
     } else {
-        TForm1::setStatus(main.Label23, QStringLiteral("Kein Fettabscheider Einzelbähälter vorhanden"),
-                          false);
-        TForm1::setStatus(main.Label22, QStringLiteral("Kein Schlammfang Einzelbähälter vorhanden"), false);
+        overview.setLine(Line::ZustandAbscheider,
+                         QStringLiteral("Kein Fettabscheider Einzelbähälter vorhanden"), Tone::Normal);
+        overview.setLine(Line::ZustandSchlammfang,
+                         QStringLiteral("Kein Schlammfang Einzelbähälter vorhanden"), Tone::Normal);
     }
     if (arrangement >= 1)
-        status(main.Label24, "Kombianlage", main.ZustandMaengelKombi);
+        status(Line::ZustandKombianlage, "Kombianlage", published.ZustandMaengelKombi);
     else
-        TForm1::setStatus(main.Label24, QStringLiteral("Keine Kompaktanlage vorhanden"), false);
-    status(main.Label25, "Probenahmeschacht", main.ZustandMaengelP);
-    main.sButton5.setImageIndex(TForm1::DoneImage);
+        overview.setLine(Line::ZustandKombianlage, QStringLiteral("Keine Kompaktanlage vorhanden"),
+                         Tone::Normal);
+    status(Line::ZustandProbenahme, "Probenahmeschacht", published.ZustandMaengelP);
+    overview.setDone(inspection::Overview::Area::Zustand);
     close();
 }
 

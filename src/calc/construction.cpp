@@ -42,7 +42,8 @@ void zeile(QStringList &lines, const QString &caption, double value)
 }
 
 // Shaft cover, neck and top section share one rule.
-BauteilRecord einfachesBauteil(Bauteil bauteil, const BauteilInput &in, BauteilRecord r, QStringList &lines)
+inspection::BauteilRecord einfachesBauteil(Bauteil bauteil, const BauteilInput &in,
+                                           inspection::BauteilRecord r, QStringList &lines)
 {
     if (!in.vorhanden) {
         r.height = r.diameter = r.width = r.volume = r.wallArea = 0;
@@ -68,7 +69,8 @@ BauteilRecord einfachesBauteil(Bauteil bauteil, const BauteilInput &in, BauteilR
     return r;
 }
 
-std::optional<ConstructionError> konus(const ConstructionInput &input, KonusRecord &k, QStringList &lines)
+std::optional<ConstructionError> konus(const ConstructionInput &input, inspection::KonusRecord &k,
+                                       QStringList &lines)
 {
     const BauteilInput &in = input.konus;
     if (!in.vorhanden) {
@@ -112,7 +114,8 @@ std::optional<ConstructionError> konus(const ConstructionInput &input, KonusReco
 }
 
 // The plate's total area is the tank's cross-section minus the opening plus the opening's wall.
-PlatteRecord platte(const ConstructionInput &input, PlatteRecord p, QStringList &lines)
+inspection::PlatteRecord platte(const ConstructionInput &input, inspection::PlatteRecord p,
+                                QStringList &lines)
 {
     const BauteilInput &in = input.platte;
     if (!in.vorhanden) {
@@ -150,7 +153,8 @@ PlatteRecord platte(const ConstructionInput &input, PlatteRecord p, QStringList 
     return p;
 }
 
-MonolithRecord monolith(const ConstructionInput &input, MonolithRecord m, QStringList &lines)
+inspection::MonolithRecord monolith(const ConstructionInput &input, inspection::MonolithRecord m,
+                                    QStringList &lines)
 {
     const BauteilInput &in = input.monolith;
     double grundflaeche = 0;
@@ -220,9 +224,10 @@ QString componentCode(const ConstructionInput &input)
     return code;
 }
 
-ConstructionResult berechneBautechnik(const ConstructionInput &input, const ConstructionRecord &previous)
+ConstructionResult berechneBautechnik(const ConstructionInput &input,
+                                      const inspection::ConstructionRecord &previous)
 {
-    ConstructionRecord r = previous;
+    inspection::ConstructionRecord r = previous;
     QStringList lines;
     r.code = componentCode(input);
     r.auslaufH = input.auslaufH;
@@ -253,7 +258,7 @@ ConstructionResult berechneBautechnik(const ConstructionInput &input, const Cons
     return ConstructionResult{r, lines, std::nullopt};
 }
 
-ConstructionLabels resultLabels(const ConstructionRecord &record)
+ConstructionLabels resultLabels(const inspection::ConstructionRecord &record)
 {
     return ConstructionLabels{
         core::fixed(record.gesamtTiefe, 5, 2) + QStringLiteral(" Meter"),

@@ -24,7 +24,7 @@ std::optional<SizingError> ersterFehler(std::initializer_list<Pruefung> pruefung
 }
 
 // Rounds x and the sludge trap into the state; a size beyond the table leaves no size at all.
-SizingResult runde(SizingState state, bool mitSchlachtung)
+SizingResult runde(inspection::SizingState state, bool mitSchlachtung)
 {
     state.x = state.Qs * state.fd * state.ft * state.fr;
     const std::optional<int> ns = nenngroesse(state.x);
@@ -159,7 +159,7 @@ const std::array<Anwendungsfall, 11> &anwendungsfaelle()
     return kinds;
 }
 
-SizingResult berechneFleisch(const FleischInput &input, const SizingState &previous)
+SizingResult berechneFleisch(const FleischInput &input, const inspection::SizingState &previous)
 {
     const auto klasse = groessenklasse(input.betriebsgroesse);
     const auto fd = dichtefaktor(input.fd);
@@ -176,7 +176,7 @@ SizingResult berechneFleisch(const FleischInput &input, const SizingState &previ
         }))
         return SizingResult{previous, error};
 
-    SizingState state = previous;
+    inspection::SizingState state = previous;
     state.V = *input.V > 0 ? *input.V : *input.Mp;
     state.Mp = *input.Mp;
     state.d = input.d;
@@ -190,7 +190,7 @@ SizingResult berechneFleisch(const FleischInput &input, const SizingState &previ
     return runde(state, input.schlachtung == 0);
 }
 
-SizingResult berechneKueche(const KuechenInput &input, const SizingState &previous)
+SizingResult berechneKueche(const KuechenInput &input, const inspection::SizingState &previous)
 {
     // A kind without kitchen values (the meat trades, "... bitte auswählen") cannot size a kitchen.
     const auto &kinds = anwendungsfaelle();
@@ -211,7 +211,7 @@ SizingResult berechneKueche(const KuechenInput &input, const SizingState &previo
         return SizingResult{previous, error};
 
     const Anwendungsfall &kind = kinds[std::size_t(input.anwendungsfall)];
-    SizingState state = previous;
+    inspection::SizingState state = previous;
     state.M = *input.M;
     state.literProEssen = *kind.literProEssen;
     state.V = *input.V == 0 ? state.M * state.literProEssen : *input.V;
@@ -223,7 +223,7 @@ SizingResult berechneKueche(const KuechenInput &input, const SizingState &previo
     return runde(state, false);
 }
 
-SizingResult berechneSummation(const SummationInput &input, const SizingState &previous)
+SizingResult berechneSummation(const SummationInput &input, const inspection::SizingState &previous)
 {
     const auto &lines = einrichtungsgegenstaende();
     std::array<double, 17> beitraege{};
@@ -252,7 +252,7 @@ SizingResult berechneSummation(const SummationInput &input, const SizingState &p
         }))
         return SizingResult{previous, error};
 
-    SizingState state = previous;
+    inspection::SizingState state = previous;
     state.beitraege = beitraege;
     state.Qs = qs;
     state.fd = *fd;
@@ -261,17 +261,17 @@ SizingResult berechneSummation(const SummationInput &input, const SizingState &p
     return runde(state, input.schlachtung == 0);
 }
 
-QString nsText(const SizingState &state)
+QString nsText(const inspection::SizingState &state)
 {
     return QString::number(state.requiredNS);
 }
 
-QString volumenText(const SizingState &state)
+QString volumenText(const inspection::SizingState &state)
 {
     return QString::number(state.requiredVolume) + QStringLiteral(" Liter");
 }
 
-SizingVerdict bewerteBemessung(const SizingState &state, int installedNS, int installedVolume)
+SizingVerdict bewerteBemessung(const inspection::SizingState &state, int installedNS, int installedVolume)
 {
     const bool nsOk = state.requiredNS <= installedNS;
     return SizingVerdict{

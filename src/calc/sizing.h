@@ -1,5 +1,7 @@
 #pragma once
 
+#include "inspection/sizingstate.h"
+
 #include <QString>
 
 #include <array>
@@ -49,24 +51,6 @@ struct Anwendungsfall {
 const std::array<Anwendungsfall, 11> &anwendungsfaelle();
 inline constexpr int AnwendungsfallBitteAuswaehlen = 11; // index of "... bitte auswählen"
 
-// The program-wide sizing values the data sheet reads after a calculation.
-struct SizingState {
-    int requiredNS = 0;     // 0: no valid size
-    int requiredVolume = 0; // sludge trap, litres
-    double Qs = 0;
-    double fd = 0;
-    double ft = 0;
-    double fr = 0;
-    double x = 0;  // Qs * fd * ft * fr before rounding
-    double V = 0;  // daily waste water, litres
-    double Mp = 0; // daily production, kg
-    double M = 0;  // meals per day
-    double literProEssen = 0;
-    double t = 0; // operating hours per day
-    double d = 0; // slaughter days per week
-    std::array<double, 17> beitraege{};
-};
-
 enum class SizingErrorCode {
     SchmutzwasserMpFehlt,
     SchmutzwasserVFehlt,
@@ -90,7 +74,7 @@ struct SizingError {
 // state: after a missing input the previous state unchanged; after NenngroesseZuGross the new
 // flow and factors with requiredNS and requiredVolume 0, so no old size survives.
 struct SizingResult {
-    SizingState state;
+    inspection::SizingState state;
     std::optional<SizingError> error;
     bool ok() const { return !error; }
 };
@@ -128,13 +112,13 @@ struct SummationInput {
     int schlachtung = -1; // RadioGroup4: 0 "Ja", 1 "Nein"
 };
 
-SizingResult berechneFleisch(const FleischInput &input, const SizingState &previous);
-SizingResult berechneKueche(const KuechenInput &input, const SizingState &previous);
-SizingResult berechneSummation(const SummationInput &input, const SizingState &previous);
+SizingResult berechneFleisch(const FleischInput &input, const inspection::SizingState &previous);
+SizingResult berechneKueche(const KuechenInput &input, const inspection::SizingState &previous);
+SizingResult berechneSummation(const SummationInput &input, const inspection::SizingState &previous);
 
 // Texts of the page's result labels.
-QString nsText(const SizingState &state);      // "15"
-QString volumenText(const SizingState &state); // "1500 Liter"
+QString nsText(const inspection::SizingState &state);      // "15"
+QString volumenText(const inspection::SizingState &state); // "1500 Liter"
 
 // Comparison with the installed separator and sludge trap, and the main window's texts.
 struct SizingVerdict {
@@ -143,6 +127,6 @@ struct SizingVerdict {
     QString label18; // shown in red when the size does not suffice
     QString label19;
 };
-SizingVerdict bewerteBemessung(const SizingState &state, int installedNS, int installedVolume);
+SizingVerdict bewerteBemessung(const inspection::SizingState &state, int installedNS, int installedVolume);
 
 } // namespace calc

@@ -168,7 +168,7 @@ void MainWindow::buildMenu()
 
 void MainWindow::showProjectInStatusBar()
 {
-    const QString file = m_app.ctx().ProjectFileName;
+    const QString file = m_app.inspection().context.ProjectFileName;
     m_projectLabel->setText(file.isEmpty() ? QStringLiteral("Kein Projekt gespeichert")
                                            : QStringLiteral("Projekt: %1").arg(file));
     showModifiedInStatusBar();

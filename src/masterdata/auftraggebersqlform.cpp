@@ -1,7 +1,7 @@
 #include "masterdata/auftraggebersqlform.h"
 
 #include "app/app.h"
-#include "app/form1.h"
+#include "areas/projektkopf.h"
 #include "masterdata/guarded.h"
 
 #include <QFileInfo>
@@ -19,14 +19,14 @@ const QString NoClientChosen = QStringLiteral("Bitte wählen Sie zuerst einen Au
 const QString NoClientRow = QStringLiteral("Es existiert noch kein Datensatz mit dem obigen Auftraggeber");
 
 // The six header fields of the client or of the operator, in the columns' order.
-std::array<core::TextField *, 6> clientFields(TForm1 &f)
+std::array<core::TextField *, 6> clientFields(areas::Projektkopf &f)
 {
     return {&f.AuftraggeberFirmaEdit,   &f.AuftraggeberAnsprechpartnerEdit,
             &f.AuftraggeberStrasseEdit, &f.AuftraggeberPLZEdit,
             &f.AuftraggeberOrtEdit,     &f.AuftraggeberTelefonEdit};
 }
 
-std::array<core::TextField *, 6> operatorFields(TForm1 &f)
+std::array<core::TextField *, 6> operatorFields(areas::Projektkopf &f)
 {
     return {&f.BetreiberFirmaEdit,   &f.BetreiberAnsprechpartnerEdit,
             &f.BetreiberStrasseEdit, &f.BetreiberPLZEdit,
@@ -198,7 +198,7 @@ void TAuftraggeberSQLForm::sButton2Click()
         if (const std::optional<qint64> locationId = m_locations.selectedId())
             location = db.location(*locationId);
 
-        TForm1 &main = app().form1();
+        areas::Projektkopf &main = app().kopf();
         toFields(*client, clientFields(main));
         if (op)
             toFields(*op, operatorFields(main));
@@ -303,7 +303,7 @@ void TAuftraggeberSQLForm::ExportButtonClick()
 
 void TAuftraggeberSQLForm::Datensatzerstellen()
 {
-    TForm1 &main = app().form1();
+    areas::Projektkopf &main = app().kopf();
     if (main.AuftraggeberFirmaEdit.text().isEmpty()) {
         ui().message(QStringLiteral("Sie haben keinen Firmenname angegeben!"));
         return;
@@ -322,7 +322,7 @@ void TAuftraggeberSQLForm::Datensatzerstellen()
 
 void TAuftraggeberSQLForm::BetreiberDatensatzerstellen()
 {
-    TForm1 &main = app().form1();
+    areas::Projektkopf &main = app().kopf();
     if (main.BetreiberFirmaEdit.text().isEmpty()) {
         ui().message(QStringLiteral("Sie haben keinen Firmenname angegeben!"));
         return;
@@ -342,7 +342,7 @@ void TAuftraggeberSQLForm::BetreiberDatensatzerstellen()
 
 void TAuftraggeberSQLForm::StandortDAtensatzerstellen()
 {
-    TForm1 &main = app().form1();
+    areas::Projektkopf &main = app().kopf();
     main.StandorteditEnter();
     if (main.Standortedit.text().isEmpty()) {
         ui().message(QStringLiteral("Sie haben keinen Standort angegeben!"));

@@ -1,7 +1,7 @@
 #include "project/autosave.h"
 
 #include "app/app.h"
-#include "app/form1.h"
+#include "areas/projektkopf.h"
 #include "core/inifile.h"
 #include "core/platform.h"
 #include "project/projectloader.h"
@@ -36,7 +36,7 @@ QString recoveryInfo(const App &app)
 
 QString recoveryFolder(const App &app)
 {
-    const QString settings = app.ctx().SettingsFolder;
+    const QString settings = app.inspection().context.SettingsFolder;
     return settings.isEmpty() ? QString()
                               : core::platform::joinPath(settings, QStringLiteral("Wiederherstellung"));
 }
@@ -45,7 +45,7 @@ void autosave(App &app)
 {
     if (recoveryFolder(app).isEmpty())
         return;
-    ProjectState &state = app.projectState();
+    inspection::ProjectState &state = app.inspection().project;
     const Snapshot now = snapshotOf(app);
     if (now == state.saved || now == state.recovered)
         return;
@@ -72,7 +72,7 @@ void removeRecovery(App &app)
 {
     if (const QString folder = recoveryFolder(app); !folder.isEmpty())
         QDir(folder).removeRecursively();
-    app.projectState().recovered = app.projectState().saved;
+    app.inspection().project.recovered = app.inspection().project.saved;
 }
 
 bool offerRecovery(App &app)
@@ -86,7 +86,7 @@ bool offerRecovery(App &app)
     if (app.ui().question(
             QStringLiteral("Es wurde ein nicht gespeichertes Projekt gefunden (Stand %1). Wiederherstellen?")
                 .arg(stand),
-            TForm1::mainCaption(), core::Buttons::YesNo) != core::Answer::Yes) {
+            areas::Projektkopf::mainCaption(), core::Buttons::YesNo) != core::Answer::Yes) {
         removeRecovery(app);
         return false;
     }
@@ -95,15 +95,14 @@ bool offerRecovery(App &app)
     // The project keeps its own file; it counts as changed until it is saved there.
     const QString original =
         core::IniFile(recoveryInfo(app)).value(QStringLiteral("Projekt"), QStringLiteral("Datei"));
-    ProjectState &state = app.projectState();
+    inspection::ProjectState &state = app.inspection().project;
     state.path = original;
     state.saved = Snapshot{};
     state.recovered = snapshotOf(app);
-    TForm1 &main = app.form1();
+    areas::Projektkopf &main = app.kopf();
     if (!original.isEmpty()) {
-        app.ctx().ProjectFileName = QFileInfo(original).fileName();
-        main.setCaption(TForm1::mainCaption() + QStringLiteral(" - ") + app.ctx().ProjectFileName);
-        main.Neu1.setEnabled(true);
+        app.inspection().context.ProjectFileName = QFileInfo(original).fileName();
+        main.showProjectName(app.inspection().context.ProjectFileName);
     }
     return true;
 }

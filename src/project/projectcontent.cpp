@@ -162,7 +162,7 @@ ProjectContent collect(const App &app, const QString &stamp)
         case Code::P: content.lines << QStringLiteral("Platzhalter"); break;
         case Code::L: content.lines << QStringLiteral("Plathalter"); break;
         case Code::S: content.lines << stamp; break;
-        case Code::F: content.lines << app.photos()[line - FirstPhotoLine].FotoName; break;
+        case Code::F: content.lines << app.inspection().photos[line - FirstPhotoLine].FotoName; break;
         default:
             content.lines << valueOf(controlOf(app, *next), next->code);
             ++next;
@@ -180,7 +180,7 @@ ProjectContent collect(const App &app, const QString &stamp)
             add(s, section, QStringLiteral("Item") + QString::number(i), list.items()[i]);
     }
 
-    const DocumentReferences &docs = app.documents();
+    const inspection::DocumentReferences &docs = app.inspection().documents;
     const auto group = [&](const char *section, const char *prefix, const auto &paths) {
         for (std::size_t i = 0; i < paths.size(); ++i)
             add(s, str(section), str(prefix) + QString::number(i + 1), bareName(paths[i]));
@@ -200,7 +200,8 @@ ProjectContent collect(const App &app, const QString &stamp)
         QString::number(sizing.ComboBox1.index()));
 
     for (int n = 10; n <= 20; ++n)
-        add(s, QStringLiteral("Fotos"), QStringLiteral("Foto%1Name").arg(n), app.photos()[n - 1].FotoName);
+        add(s, QStringLiteral("Fotos"), QStringLiteral("Foto%1Name").arg(n),
+            app.inspection().photos[n - 1].FotoName);
     for (int n = 10; n <= 20; ++n) {
         const QString edit = QStringLiteral("sEdit%1").arg(n - 9);
         add(s, QStringLiteral("Fotos"), QStringLiteral("Foto%1Beschreibung").arg(n),

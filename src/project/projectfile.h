@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/inifile.h"
+#include "inspection/projectstate.h"
 
 #include <QByteArray>
 #include <QChar>
@@ -20,11 +21,7 @@ namespace app::project {
 QString encodeBreaks(const QString &value);
 QString decodeBreaks(const QString &line);
 
-struct SectionEntry {
-    QString section;
-    QString key;
-    QString value;
-};
+using inspection::SectionEntry;
 
 struct EncodeFailure {
     int line = 0;   // 1-based positional line, 0 for a section entry

@@ -1,7 +1,6 @@
 #include "project/projectloader.h"
 
 #include "app/app.h"
-#include "app/form1.h"
 #include "areas/abscheideranlageform.h"
 #include "areas/bilderform.h"
 #include "areas/dichtheitform.h"
@@ -11,6 +10,7 @@
 #include "areas/ordnungspruefungform.h"
 #include "areas/pform.h"
 #include "areas/photos.h"
+#include "areas/projektkopf.h"
 #include "areas/sfform.h"
 #include "areas/wartungform.h"
 #include "areas/waschmittelform.h"
@@ -193,7 +193,7 @@ void Loader::conditionLists()
 
 void Loader::documentsAndSections()
 {
-    DocumentReferences &docs = m_app.documents();
+    inspection::DocumentReferences &docs = m_app.inspection().documents;
     const auto group = [&](const char *section, const char *prefix, auto &paths) {
         if (!ini().hasSection(str(section)))
             return;
@@ -243,7 +243,7 @@ void Loader::immediateLines()
         const Code code = codeOf(n);
         if (code == Code::S) {
             if (has(n))
-                m_app.ctx().ReportDateStamp = line(n);
+                m_app.inspection().context.ReportDateStamp = line(n);
         } else if (code != Code::P && code != Code::L && code != Code::F) {
             immediate(n);
         }
@@ -301,7 +301,7 @@ void Loader::loadPhoto(int n, const QString &name)
             return;
         ui.progressShow(QStringLiteral("Projekt wird geöffnet..."),
                         QStringLiteral("Fotos werden zu JPG konvertiert"), 100);
-        m_app.ctx().ConversionPending = true;
+        m_app.inspection().context.ConversionPending = true;
         // The next save writes the JPEG files; the bitmap goes only once they exist.
         convertedBitmaps << bitmap;
     }
@@ -313,7 +313,6 @@ void Loader::photos()
 {
     m_app.ui().progressShow(QStringLiteral("Projekt wird geöffnet..."),
                             QStringLiteral("Fotos werden importiert"), 100);
-    TForm1 &main = m_app.form1();
     for (int n = 1; n <= 9; ++n) {
         const QString name = line(FirstPhotoLine + n - 1);
         if (!has(FirstPhotoLine + n - 1) || name.isEmpty())
@@ -323,7 +322,7 @@ void Loader::photos()
             continue;
         }
         if (n == 1) {
-            main.BilderBlatterstellen1.setEnabled(true);
+            m_app.inspection().overview.enablePhotoDocument();
             m_app.bilder().sButton1.setEnabled(true);
         }
         loadPhoto(n, name);
@@ -361,9 +360,9 @@ void Loader::deferredLines()
 {
     m_app.ui().progressShow(QStringLiteral("Projekt wird geöffnet..."),
                             QStringLiteral("Daten werden übertragen"), 100);
-    TForm1 &main = m_app.form1();
+    areas::Projektkopf &main = m_app.kopf();
     deferred(1, 13);
-    main.BetreiberBetriebComboBoxChange();
+    m_app.bemessung().showBusinessKind(main.BetreiberBetriebComboBox.index());
 
     TOrdnungspruefungForm &ordnung = m_app.ordnungspruefung();
     deferred(14, 21);
@@ -498,7 +497,7 @@ bool load(App &app, const QString &file, const QString &folder, QStringList *con
         return false;
     }
 
-    AppContext &ctx = app.ctx();
+    inspection::Context &ctx = app.inspection().context;
     ctx.LoadingProject = true;
     {
         core::WaitCursor wait(ui);
@@ -522,43 +521,38 @@ bool loadProject(App &app, const QString &file, const QString &folder)
     return load(app, file, folder, &bitmaps);
 }
 
-void Laden1Click(App &app)
+bool Laden1Click(App &app)
 {
-    AppContext &ctx = app.ctx();
-    TForm1 &main = app.form1();
+    inspection::Context &ctx = app.inspection().context;
+    areas::Projektkopf &main = app.kopf();
     QString file;
     if (ctx.OpenFromCommandLine) {
         file = ctx.CommandLineFile;
     } else {
         if (!confirmDiscard(app))
-            return;
+            return false;
         file = app.ui().openFileName(main.OpenDialog1.title, main.OpenDialog1.filter,
-                                     QFileInfo(app.projectState().path).path());
+                                     QFileInfo(app.inspection().project.path).path());
         if (file.isEmpty())
-            return;
+            return false;
     }
     ctx.OpenFromCommandLine = false;
 
     const QString fileName = QFileInfo(file).fileName();
     QStringList bitmaps;
     if (!load(app, file, projectFolder(app, fileName), &bitmaps))
-        return;
+        return false;
     ctx.ProjectFileName = fileName;
-    app.projectState().path = QFileInfo(file).absoluteFilePath();
-    main.setCaption(TForm1::mainCaption() + QStringLiteral(" - ") + fileName);
+    app.inspection().project.path = QFileInfo(file).absoluteFilePath();
+    main.showProjectName(fileName);
     markSaved(app);
     // The bitmaps of an older version go only once their JPEG files are saved.
     if (ctx.ConversionPending && Speichern1Click(app, true)) {
         for (const QString &bitmap : bitmaps)
             QFile::remove(bitmap);
     }
-    main.Neu1.setEnabled(true);
     ctx.ConversionPending = false;
-}
-
-void openProject(App &app)
-{
-    Laden1Click(app);
+    return true;
 }
 
 } // namespace app::project

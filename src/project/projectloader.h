@@ -7,11 +7,9 @@ class App;
 namespace project {
 
 // "Projekt Öffnen...": the project named by the command line (OpenFromCommandLine) or
-// chosen in the open dialog. Unsaved changes are offered for saving first.
-void Laden1Click(App &app);
-
-// Start-up: the project named on the command line.
-void openProject(App &app);
+// chosen in the open dialog. Unsaved changes are offered for saving first. True when
+// a project was opened.
+bool Laden1Click(App &app);
 
 // Reads `file` with its photos and documents from `folder` into every window and
 // re-runs the windows' handlers. A file that does not convert changes nothing and

@@ -1,9 +1,9 @@
 #include "project/projectsave.h"
 
 #include "app/app.h"
-#include "app/form1.h"
 #include "areas/bilderform.h"
 #include "areas/photos.h"
+#include "areas/projektkopf.h"
 #include "core/formats.h"
 #include "core/textfile.h"
 #include "project/autosave.h"
@@ -36,8 +36,8 @@ bool holds(const QString &path, const QByteArray &bytes)
 QString writePhotos(App &app, const QString &folder, WriteMode mode)
 {
     core::Ui &ui = app.ui();
-    for (int n = 1; n <= PhotoSlotCount; ++n) {
-        const PhotoSlot &slot = app.photos()[static_cast<std::size_t>(n - 1)];
+    for (int n = 1; n <= inspection::PhotoSlotCount; ++n) {
+        const inspection::PhotoSlot &slot = app.inspection().photos[static_cast<std::size_t>(n - 1)];
         if (slot.isFilled()) {
             const QByteArray full = photos::jpegBytes(slot);
             const QString fullPath = QDir(folder).filePath(QStringLiteral("Full_") + slot.FotoName);
@@ -69,7 +69,7 @@ QString writePhotos(App &app, const QString &folder, WriteMode mode)
 }
 
 // Every attached document's path, in the order they are copied.
-std::vector<QString *> documentPaths(DocumentReferences &docs)
+std::vector<QString *> documentPaths(inspection::DocumentReferences &docs)
 {
     std::vector<QString *> paths;
     for (int group : {0, 1, 2}) {
@@ -89,7 +89,7 @@ std::vector<QString *> documentPaths(DocumentReferences &docs)
 QString copyDocuments(App &app, const QString &folder, WriteMode mode)
 {
     const QString target = QFileInfo(folder).absoluteFilePath();
-    for (QString *path : documentPaths(app.documents())) {
+    for (QString *path : documentPaths(app.inspection().documents)) {
         if (path->isEmpty())
             continue;
         const QFileInfo source(*path);
@@ -129,7 +129,7 @@ QString encodingError(const App &app, const ProjectContent &content, const Encod
 }
 
 // The file name proposed by "Speichern unter": company, location and inspection date.
-QString proposedName(TForm1 &main)
+QString proposedName(areas::Projektkopf &main)
 {
     for (core::TextField *field : {&main.AuftraggeberFirmaEdit, &main.Standortedit}) {
         QString text = field->text();
@@ -144,7 +144,7 @@ QString proposedName(TForm1 &main)
 
 QString projectFolder(const App &app, const QString &fileName)
 {
-    return app.ctx().PhotoFolder + fileName;
+    return app.inspection().context.PhotoFolder + fileName;
 }
 
 QString writeProject(App &app, const QString &file, const QString &folder, WriteMode mode)
@@ -155,7 +155,7 @@ QString writeProject(App &app, const QString &file, const QString &folder, Write
                    "Die Projektdatei \"%1\" kann nicht im Fotoordner gespeichert werden, dort "
                    "liegt unter ihrem Namen der Projektordner. Bitte wählen Sie einen anderen Ordner.")
             .arg(file);
-    const ProjectContent content = collect(app, app.ctx().ReportDateStamp);
+    const ProjectContent content = collect(app, app.inspection().context.ReportDateStamp);
     const Encoded encoded = encodeProject(content.lines, content.sections);
     if (encoded.failure)
         return encodingError(app, content, *encoded.failure);
@@ -176,9 +176,9 @@ bool confirmDiscard(App &app)
 {
     if (!isModified(app))
         return true;
-    switch (app.ui().question(QStringLiteral("Änderungen am Projekt speichern?"), TForm1::mainCaption(),
-                              core::Buttons::YesNoCancel)) {
-    case core::Answer::Yes: return Speichern1Click(app, !app.projectState().path.isEmpty());
+    switch (app.ui().question(QStringLiteral("Änderungen am Projekt speichern?"),
+                              areas::Projektkopf::mainCaption(), core::Buttons::YesNoCancel)) {
+    case core::Answer::Yes: return Speichern1Click(app, !app.inspection().project.path.isEmpty());
     case core::Answer::No: return true;
     default: return false;
     }
@@ -186,12 +186,12 @@ bool confirmDiscard(App &app)
 
 bool Speichern1Click(App &app, bool toCurrentFile)
 {
-    AppContext &ctx = app.ctx();
-    TForm1 &main = app.form1();
+    inspection::Context &ctx = app.inspection().context;
+    areas::Projektkopf &main = app.kopf();
     core::Ui &ui = app.ui();
     ctx.ReportDateStamp = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
 
-    QString target = app.projectState().path;
+    QString target = app.inspection().project.path;
     if (!(toCurrentFile || ctx.ConversionPending) || target.isEmpty()) {
         const QString proposal = proposedName(main);
         const QString folder = target.isEmpty() ? proposal : QFileInfo(target).dir().filePath(proposal);
@@ -215,12 +215,12 @@ bool Speichern1Click(App &app, bool toCurrentFile)
         return false;
     }
     ctx.ProjectFileName = fileName;
-    app.projectState().path = QFileInfo(target).absoluteFilePath();
-    if (app.photos()[0].isFilled()) {
-        main.BilderBlatterstellen1.setEnabled(true);
+    app.inspection().project.path = QFileInfo(target).absoluteFilePath();
+    if (app.inspection().photos[0].isFilled()) {
+        app.inspection().overview.enablePhotoDocument();
         app.bilder().sButton1.setEnabled(true);
     }
-    main.setCaption(TForm1::mainCaption() + QStringLiteral(" - ") + fileName);
+    main.showProjectName(fileName);
     markSaved(app);
     removeRecovery(app);
     return true;

@@ -83,12 +83,12 @@ TEinstellungenForm::TEinstellungenForm(App &app)
 
 QString TEinstellungenForm::machineFilePath() const
 {
-    return app().ctx().MachineSettingsFolder + settings::MachineFileName;
+    return inspection().context.MachineSettingsFolder + settings::MachineFileName;
 }
 
 QString TEinstellungenForm::userFilePath() const
 {
-    return app().ctx().SettingsFolder + settings::UserFileName;
+    return inspection().context.SettingsFolder + settings::UserFileName;
 }
 
 bool TEinstellungenForm::isAdministrator() const
@@ -144,7 +144,7 @@ void TEinstellungenForm::FormShow()
     core::TextField *further[] = {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit6};
     for (int i = 0; i < 6; ++i)
         further[i]->setText(machine.value(QStringLiteral("Prufer"), inspectorKey(i + 1)));
-    QString current = app().ctx().PhotoFolder;
+    QString current = inspection().context.PhotoFolder;
     while (current.size() > 1 && current.endsWith(u'/'))
         current.chop(1);
     JvDirectoryEdit1.setText(core::platform::nativePath(
@@ -160,7 +160,7 @@ void TEinstellungenForm::FormShow()
     AdminLabel.setVisible(!admin);
     const auto fields = templateFields();
     for (int i = 0; i < 3; ++i)
-        fields[i]->setText(app().ctx().TemplateName[i]);
+        fields[i]->setText(inspection().context.TemplateName[i]);
 }
 
 void TEinstellungenForm::JvDirectoryEdit1ButtonClick()
@@ -215,7 +215,7 @@ void TEinstellungenForm::SpeichernButtonClick()
     if (isAdministrator() && !writeMachineFile())
         return;
 
-    AppContext &ctx = app().ctx();
+    inspection::Context &ctx = inspection().context;
     const auto names = templateFields();
     QStringList templates;
     for (int i = 0; i < 3; ++i) {

@@ -32,7 +32,7 @@ void check(App &app, bool onDemand)
         if (onDemand)
             ui.message(QStringLiteral("Es ist kein Update-Server eingestellt (Abschnitt [Update], Schlüssel "
                                       "\"Server\" in %1).")
-                           .arg(app.ctx().MachineSettingsFolder + settings::MachineFileName),
+                           .arg(app.inspection().context.MachineSettingsFolder + settings::MachineFileName),
                        {}, core::MessageKind::Information);
         return;
     }
@@ -101,7 +101,7 @@ void check(App &app, bool onDemand)
 
 QString serverAddress(const App &app)
 {
-    const core::IniFile machine(app.ctx().MachineSettingsFolder + settings::MachineFileName);
+    const core::IniFile machine(app.inspection().context.MachineSettingsFolder + settings::MachineFileName);
     QString server = machine.value(QStringLiteral("Update"), QStringLiteral("Server")).trimmed();
     while (server.endsWith(u'/'))
         server.chop(1);

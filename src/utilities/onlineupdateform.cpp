@@ -1,8 +1,8 @@
 #include "utilities/onlineupdateform.h"
 
 #include "app/app.h"
-#include "app/form1.h"
 #include "app/settings.h"
+#include "areas/projektkopf.h"
 #include "core/inifile.h"
 #include "core/platform.h"
 #include "core/textfile.h"
@@ -33,8 +33,9 @@ QString packagePath(const QString &dottedVersion, const QString &extension)
 
 } // namespace
 
-TOnlineUpdateForm::TOnlineUpdateForm(App &app)
+TOnlineUpdateForm::TOnlineUpdateForm(App &app, MainWindow mainWindow)
     : AppForm(app, QStringLiteral("TOnlineUpdateForm"), QStringLiteral("Sepiro 4040 Online-Update"))
+    , m_mainWindow(std::move(mainWindow))
 {
     sEdit1.setLabel(QStringLiteral("Installierte Version:"));
     sEdit2.setLabel(QStringLiteral("Update Version:"));
@@ -90,7 +91,7 @@ void TOnlineUpdateForm::FormShow()
         Label1.setCaption(
             QStringLiteral("Installieren Sie das Update über den Menüpunkt \"Hilfe->Update installieren\""));
         setGauge(100, true);
-        app().form1().UpdateInstallieren1.setEnabled(true);
+        m_mainWindow.setInstallEnabled(true);
         return;
     }
     sButton2.setCaption(QStringLiteral("Abbrechen"));
@@ -103,7 +104,7 @@ void TOnlineUpdateForm::FormShow()
                   : QStringLiteral("Für diese Version ist auf dem Server kein prüfbares Paket angegeben."));
     setGauge(0, false);
     Label1.setCaption(downloadText());
-    app().form1().UpdateInstallieren1.setEnabled(false);
+    m_mainWindow.setInstallEnabled(false);
 }
 
 bool TOnlineUpdateForm::download(const QString &target)
@@ -170,9 +171,8 @@ void TOnlineUpdateForm::sButton1Click()
 
 void TOnlineUpdateForm::askAndInstall(const QString &package)
 {
-    TForm1 &main = app().form1();
     if (ui().question(installQuestion(), {}, core::Buttons::YesNo) != core::Answer::Yes) {
-        main.UpdateInstallieren1.setEnabled(true);
+        m_mainWindow.setInstallEnabled(true);
         return;
     }
     // The system's package installer takes over; this program does not run what it downloaded.
@@ -182,18 +182,18 @@ void TOnlineUpdateForm::askAndInstall(const QString &package)
                            "installieren Sie es von Hand.")
                 .arg(QDir::toNativeSeparators(package)),
             {}, core::MessageKind::Warning);
-        main.UpdateInstallieren1.setEnabled(true);
+        m_mainWindow.setInstallEnabled(true);
         return;
     }
     close();
-    app().ctx().CloseWithoutAsking = true;
-    main.Beenden1Click();
+    inspection().context.CloseWithoutAsking = true;
+    m_mainWindow.quit();
 }
 
 void TOnlineUpdateForm::sCheckBox1Click()
 {
-    app().ctx().CheckUpdatesOnStart = sCheckBox1.checked();
-    core::IniFile machine(app().ctx().MachineSettingsFolder + settings::MachineFileName);
+    inspection().context.CheckUpdatesOnStart = sCheckBox1.checked();
+    core::IniFile machine(inspection().context.MachineSettingsFolder + settings::MachineFileName);
     const core::WriteResult result =
         machine.write(QStringLiteral("Update"), QStringLiteral("OnStart"),
                       sCheckBox1.checked() ? QStringLiteral("1") : QStringLiteral("0"));

@@ -10,7 +10,13 @@ namespace app {
 // Offers a newer program version, downloads its package and hands it to the system.
 class TOnlineUpdateForm : public AppForm {
 public:
-    explicit TOnlineUpdateForm(App &app);
+    // The main window's part: its "Update Installieren" follows whether a downloaded
+    // package waits, and the program ends once the package is handed over.
+    struct MainWindow {
+        std::function<void(bool)> setInstallEnabled;
+        std::function<void()> quit;
+    };
+    TOnlineUpdateForm(App &app, MainWindow mainWindow);
 
     core::Label TitelLabel{this, QStringLiteral("TitelLabel"), QStringLiteral("Online - Update")};
     core::Label Label1{this, QStringLiteral("Label1"), downloadText()};
@@ -61,6 +67,7 @@ private:
     std::optional<update::Package> m_package;
     int m_progress = 0;
     std::function<void()> m_progressObserver;
+    MainWindow m_mainWindow;
 };
 
 } // namespace app

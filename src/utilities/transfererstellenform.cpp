@@ -44,7 +44,7 @@ void TTransfersdiskerstellenForm::pickFile(int field)
 {
     core::TextField &target = *fileFields()[field];
     const QString folder =
-        target.text().isEmpty() ? app().ctx().PhotoFolder : QFileInfo(target.text()).path();
+        target.text().isEmpty() ? inspection().context.PhotoFolder : QFileInfo(target.text()).path();
     const QString file = ui().openFileName(QStringLiteral("Projektdatei auswählen..."),
                                            QStringLiteral("FA Varuno Dateien|*.fai"), folder);
     if (!file.isEmpty())
@@ -99,7 +99,7 @@ void TTransfersdiskerstellenForm::Button1Click()
     core::WaitCursor wait(ui());
     transfer::TreeCopy copy(ui(), caption());
     const auto projectFolder = [this](const QString &name) {
-        return joinPath(app().ctx().PhotoFolder, name);
+        return joinPath(inspection().context.PhotoFolder, name);
     };
     for (int i = 0; i < files.size(); ++i) {
         copy.plan(projectFolder(names[i]));

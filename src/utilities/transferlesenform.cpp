@@ -42,7 +42,7 @@ bool TTransferdisklesenForm::readProject(transfer::TreeCopy &copy, const QString
 {
     const QString folderFrom = joinPath(joinPath(transferRoot, transfer::PhotosFolder), name);
     const QString fileFrom = joinPath(joinPath(transferRoot, transfer::ProjectsFolder), name);
-    const QString folderTo = joinPath(app().ctx().PhotoFolder, name);
+    const QString folderTo = joinPath(inspection().context.PhotoFolder, name);
     const QString fileTo = joinPath(AdvDirectoryEdit1.text(), name);
     const bool hasFolder = QFileInfo(folderFrom).isDir();
     const bool hasFile = QFileInfo(fileFrom).isFile();
@@ -71,7 +71,7 @@ void TTransferdisklesenForm::Button1Click()
                      {}, core::MessageKind::Warning);
         return;
     }
-    for (const QString &folder : {AdvDirectoryEdit1.text(), app().ctx().PhotoFolder}) {
+    for (const QString &folder : {AdvDirectoryEdit1.text(), inspection().context.PhotoFolder}) {
         if (!QDir().mkpath(folder)) {
             ui().message(QStringLiteral("Der Ordner \"%1\" kann nicht angelegt werden.")
                              .arg(QDir::toNativeSeparators(folder)),

@@ -125,21 +125,21 @@ TEST_F(MainWindow, PanelsFollowTheWindowWidth)
 TEST_F(MainWindow, ReportDialogProposesTheDeadlineFromTheHighestFrist)
 {
     struct Case {
-        std::function<void(Assessments &)> given;
+        std::function<void(inspection::Assessments &)> given;
         int proposedIndex;
     };
-    const Case cases[] = {{[](Assessments &) {}, 0},
-                          {[](Assessments &a) { a.Ordnungspruefung[2].Frist = 1; }, 2},
-                          {[](Assessments &a) {
+    const Case cases[] = {{[](inspection::Assessments &) {}, 0},
+                          {[](inspection::Assessments &a) { a.Ordnungspruefung[2].Frist = 1; }, 2},
+                          {[](inspection::Assessments &a) {
                                a.Wartung[8].Frist = 2;
                                a.Dichtheit[0].Frist = 1;
                            },
                            4},
-                          {[](Assessments &a) { a.Bemessungsfragen[1].Frist = 3; }, 5},
-                          {[](Assessments &a) { a.Waschmittel[1].Frist = 4; }, 6}};
+                          {[](inspection::Assessments &a) { a.Bemessungsfragen[1].Frist = 3; }, 5},
+                          {[](inspection::Assessments &a) { a.Waschmittel[1].Frist = 4; }, 6}};
     for (const Case &c : cases) {
-        app.assessments() = {};
-        c.given(app.assessments());
+        app.inspection().assessments = {};
+        c.given(app.inspection().assessments);
         ui.clearLog();
         f.Drucken1.userClick();
         EXPECT_EQ(app.drucken().BefristungComboBox.index(), c.proposedIndex);

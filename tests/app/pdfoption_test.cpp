@@ -62,7 +62,7 @@ TEST(PdfOption, MenuEntryAndReportCheckBox_AreOneSettingKeptForTheNextStart)
         EXPECT_TRUE(env.ui.messages().isEmpty()) << env.ui.messages().join(u'\n').toStdString();
     }
     app::App &again = env.start();
-    EXPECT_TRUE(again.ctx().AlsoSavePdf);
+    EXPECT_TRUE(again.inspection().context.AlsoSavePdf);
     EXPECT_TRUE(again.form1().ZusaetzlichPDF1.checked());
     EXPECT_TRUE(again.drucken().PdfCheckBox.checked());
 }

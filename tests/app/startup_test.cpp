@@ -37,17 +37,19 @@ TEST(Startup, FirstStart_WritesDefaultFilesMigratesSketchesAndAsksForTheInspecto
                     .startsWith(QStringLiteral("SkizzenFA\\")));
     const core::IniFile machine(env.machineFile());
     EXPECT_EQ(machine.value(QStringLiteral("WordVorlage"), QStringLiteral("Pfad")),
-              app.ctx().TemplatesFolder);
-    EXPECT_EQ(app.ctx().TemplatesFolder, env.path(QStringLiteral("Documents/Veltrion/Berichtsvorlagen")));
+              app.inspection().context.TemplatesFolder);
+    EXPECT_EQ(app.inspection().context.TemplatesFolder,
+              env.path(QStringLiteral("Documents/Veltrion/Berichtsvorlagen")));
     EXPECT_EQ(machine.value(QStringLiteral("FotoPfad"), QStringLiteral("Pfad")),
               env.path(QStringLiteral("Documents/Veltrion/Sepyro-4040 Fotos")));
     EXPECT_TRUE(env.ui.log().contains(QStringLiteral("message: Bitte machen Sie Angaben zum Prüfer.")));
     EXPECT_TRUE(env.ui.log().contains(QStringLiteral("show: TEinstellungenForm")));
-    EXPECT_EQ(app.ctx().DeadlineText[1], QStringLiteral("3 Monate"));
+    EXPECT_EQ(app.inspection().context.DeadlineText[1], QStringLiteral("3 Monate"));
     EXPECT_EQ(app.drucken().ComboBox1.items(), (QStringList{"Vorlage 1", "Vorlage 2", "Vorlage 3"}));
     EXPECT_EQ(app.drucken().ComboBox3.text(), app.form1().Label28.caption());
-    EXPECT_EQ(app.dichtheit().DateTimePicker2.date(), app.ctx().InspectionDate);
-    EXPECT_EQ(app.ctx().NextInspectionDate, app.ctx().InspectionDate.addMonths(60));
+    EXPECT_EQ(app.dichtheit().DateTimePicker2.date(), app.inspection().context.InspectionDate);
+    EXPECT_EQ(app.inspection().context.NextInspectionDate,
+              app.inspection().context.InspectionDate.addMonths(60));
 }
 
 TEST(Startup, SketchLocationsAreMigratedOnlyFromTheOldFolderName)
@@ -90,14 +92,14 @@ TEST(Startup, SettingsFolderFollowsTheSystemName)
         QTemporaryDir program;
         qputenv("SEPIRO_PROGRAM_FOLDER", program.path().toUtf8());
         App &app = env.start({{}, VersionRecord{P::WindowsNT, 5, 1, {}, true}});
-        EXPECT_EQ(app.ctx().SettingsFolder, program.path() + u'/');
+        EXPECT_EQ(app.inspection().context.SettingsFolder, program.path() + u'/');
         EXPECT_TRUE(QFileInfo::exists(program.path() + QStringLiteral("/Sepira4040.ini")));
     }
     {
         StartEnv env;
         App &app = env.start({{}, VersionRecord{P::WindowsNT, 10, 0, {}, true}});
         EXPECT_TRUE(QFileInfo::exists(env.userFile()));
-        EXPECT_FALSE(app.ctx().CloseWithoutAsking);
+        EXPECT_FALSE(app.inspection().context.CloseWithoutAsking);
     }
     {
         StartEnv env;
@@ -105,7 +107,7 @@ TEST(Startup, SettingsFolderFollowsTheSystemName)
         EXPECT_EQ(env.ui.messages(),
                   QStringList{QStringLiteral("Sie haben kein unterstütztes Betriebssystem installiert!! Die "
                                              "Anwendung wird geschlossen.")});
-        EXPECT_TRUE(app.ctx().CloseWithoutAsking);
+        EXPECT_TRUE(app.inspection().context.CloseWithoutAsking);
         EXPECT_TRUE(app.form1().closeRequested());
         EXPECT_FALSE(QFileInfo::exists(env.userFile()));
     }
@@ -118,7 +120,7 @@ TEST(Startup, UnwritableSettingsFolderGivesOneMessageAndTheDefaults)
     App &app = env.start();
     const QStringList messages = env.ui.messages();
     EXPECT_EQ(messages.filter(QStringLiteral("Einstellungen können nicht gespeichert werden")).size(), 1);
-    EXPECT_EQ(app.ctx().DeadlineText[0], QStringLiteral("1 Monat"));
+    EXPECT_EQ(app.inspection().context.DeadlineText[0], QStringLiteral("1 Monat"));
     EXPECT_EQ(app.drucken().ComboBox1.text(), QStringLiteral("Vorlage 1"));
 }
 
@@ -129,8 +131,8 @@ TEST(Startup, MalformedSettingsYieldDefaults)
               "Unsinn ohne Abschnitt\r\n[Einstellungen]\r\nHintergrundbild=abc\r\n[Befristung\r\n");
     env.write(env.machineFile(), "[Update]\r\nOnStart=vielleicht\r\n");
     App &app = env.start();
-    EXPECT_TRUE(app.ctx().CheckUpdatesOnStart);
-    EXPECT_EQ(app.ctx().DeadlineText[0], QString());
+    EXPECT_TRUE(app.inspection().context.CheckUpdatesOnStart);
+    EXPECT_EQ(app.inspection().context.DeadlineText[0], QString());
 }
 
 TEST(Startup, EmptyOrForeignSettingsFiles_AreKeptAsideReportedOnceAndReplacedByTheDefaults)
@@ -150,7 +152,7 @@ TEST(Startup, EmptyOrForeignSettingsFiles_AreKeptAsideReportedOnceAndReplacedByT
     EXPECT_TRUE(QFileInfo::exists(env.userFile() + QStringLiteral(".defekt")));
     EXPECT_EQ(StartEnv::read(env.machineFile() + QStringLiteral(".defekt")), foreign);
     expectSettingsFile(env.userFile(), "Sepira4040.ini", env.path({}));
-    EXPECT_EQ(app.ctx().DeadlineText[1], QStringLiteral("3 Monate"));
+    EXPECT_EQ(app.inspection().context.DeadlineText[1], QStringLiteral("3 Monate"));
     EXPECT_TRUE(env.ui.log().contains(QStringLiteral("message: Bitte machen Sie Angaben zum Prüfer.")));
 
     // AND the next start finds good files and says nothing about them
@@ -165,11 +167,11 @@ TEST(Startup, CommandLineFileIsRememberedOnlyWhenItExists)
     const QString project = env.path(QStringLiteral("p.fai"));
     env.write(project, "x");
     // The loader took it: a file that is no project says so and changes nothing.
-    EXPECT_EQ(env.start({{project}}).ctx().CommandLineFile, project);
+    EXPECT_EQ(env.start({{project}}).inspection().context.CommandLineFile, project);
     EXPECT_TRUE(env.ui.messages().last().contains(project));
 
     StartEnv other;
     App &app = other.start({{QStringLiteral("/gibt/es/nicht.fai")}});
-    EXPECT_FALSE(app.ctx().OpenFromCommandLine);
-    EXPECT_TRUE(app.ctx().CommandLineFile.isEmpty());
+    EXPECT_FALSE(app.inspection().context.OpenFromCommandLine);
+    EXPECT_TRUE(app.inspection().context.CommandLineFile.isEmpty());
 }

@@ -10,9 +10,9 @@ namespace {
 
 class Abscheideranlage : public KonfigurationFixture {
 protected:
-    const app::Bewertung &slot(int n) const
+    const inspection::Bewertung &slot(int n) const
     {
-        return app.assessments().Abscheideranlage[static_cast<std::size_t>(n)];
+        return app.inspection().assessments.Abscheideranlage[static_cast<std::size_t>(n)];
     }
     void answerQuestions(int leitungsverlauf = 0, int einleitung = 0, int anschluss = 0)
     {
@@ -151,7 +151,7 @@ TEST_P(AbscheideranlageQuestion, AnswerAssessesItsSlotAndLabel)
     const QuestionCase &c = GetParam();
     select(f, c.list, c.index);
     core::Label *labels[] = {&f.Label1, &f.EntwaesserungsystemKlasseLabel, &f.Label2};
-    EXPECT_EQ(slot(c.slot), c.deficient ? (app::Bewertung{2, 2, 1}) : app::Bewertung{});
+    EXPECT_EQ(slot(c.slot), c.deficient ? (inspection::Bewertung{2, 2, 1}) : inspection::Bewertung{});
     EXPECT_EQ(labels[c.slot]->caption(), c.deficient ? Erheblich : KeineMaengel);
 }
 
@@ -173,21 +173,22 @@ TEST_F(Abscheideranlage, SewerSystemCombinesBothLists)
 {
     select(f, "EntwässerungsystemRadio", 0);
     select(f, "EntwässerungssystemCombo", 0);
-    EXPECT_EQ(slot(1), (app::Bewertung{2, 2, 1})) << "unknown sewer system even with a permitted discharge";
+    EXPECT_EQ(slot(1), (inspection::Bewertung{2, 2, 1}))
+        << "unknown sewer system even with a permitted discharge";
 
     ASSERT_TRUE(f.EntwaesserungssystemCombo.userSetText(QStringLiteral("Hausanschluss an Sammelgrube")));
-    EXPECT_EQ(slot(1), app::Bewertung{});
+    EXPECT_EQ(slot(1), inspection::Bewertung{});
     EXPECT_EQ(f.EntwaesserungsystemKlasseLabel.caption(), KeineMaengel);
 
     select(f, "EntwässerungsystemRadio", 1);
-    EXPECT_EQ(slot(1), (app::Bewertung{2, 2, 1})) << "a typed sewer system with a refused discharge";
+    EXPECT_EQ(slot(1), (inspection::Bewertung{2, 2, 1})) << "a typed sewer system with a refused discharge";
 }
 
 TEST_F(Abscheideranlage, PipeLayoutYesAfterNoClearsTheSlot)
 {
     select(f, "LeitungsverlaufRadioGroup", 1);
     select(f, "LeitungsverlaufRadioGroup", 0);
-    EXPECT_EQ(slot(0), app::Bewertung{});
+    EXPECT_EQ(slot(0), inspection::Bewertung{});
     EXPECT_EQ(f.Label1.caption(), KeineMaengel);
 }
 
@@ -222,7 +223,7 @@ TEST_F(Abscheideranlage, OkChecksListsQuestionsAndComponentsInOrder)
     EXPECT_EQ(ok(), (QStringList{QStringLiteral("message: Details zum Probenahmeschacht fehlen."),
                                  QStringLiteral("show: TPForm")}));
     EXPECT_TRUE(f.isShowing());
-    EXPECT_EQ(main.Label15.caption(), app::TForm1::notYetEntered());
+    EXPECT_EQ(main.Label15.caption(), inspection::Overview::notYetEntered());
     EXPECT_EQ(main.sButton3.imageIndex(), 2);
 
     select(app.p(), "ProbenahmeArtRadioGroup", 0);
@@ -275,7 +276,7 @@ TEST_F(Abscheideranlage, PlaceholderArrangementDemandsTheCompactUnitAndLeavesThe
                                  QStringLiteral("show: TKombianlageForm")}));
     completeCombinedUnit();
     EXPECT_EQ(ok(), QStringList{});
-    EXPECT_EQ(main.Label14.caption(), app::TForm1::notYetEntered());
+    EXPECT_EQ(main.Label14.caption(), inspection::Overview::notYetEntered());
     EXPECT_EQ(main.Label15.caption(), QStringLiteral("Mängelfrei"));
 }
 
@@ -287,14 +288,14 @@ TEST_F(Abscheideranlage, OkShowsTheOverallClassAndMarksTheAreaDone)
 
     answerQuestions(0, 0, 0);
     ok();
-    EXPECT_EQ(app.assessments().GesamtklasseAbscheideranlage, 0);
+    EXPECT_EQ(app.inspection().assessments.GesamtklasseAbscheideranlage, 0);
     EXPECT_EQ(main.Label15.caption(), QStringLiteral("Mängelfrei"));
     EXPECT_EQ(main.Label15.color(), core::Colors::WindowText);
     EXPECT_EQ(main.sButton3.imageIndex(), app::TForm1::DoneImage);
 
     answerQuestions(0, 0, 2);
     ok();
-    EXPECT_EQ(app.assessments().GesamtklasseAbscheideranlage, 2);
+    EXPECT_EQ(app.inspection().assessments.GesamtklasseAbscheideranlage, 2);
     EXPECT_EQ(main.Label15.caption(), QStringLiteral("erhebliche Mängel"));
     EXPECT_EQ(main.Label15.color(), core::Colors::Red);
 }
@@ -307,7 +308,7 @@ TEST_F(Abscheideranlage, OnlyOkAndAbbrechenLeaveTheWindow)
     f.AbbrechenButton.userClick();
     EXPECT_FALSE(f.isShowing());
     EXPECT_EQ(f.LeitungsverlaufRadioGroup.index(), 1);
-    EXPECT_EQ(slot(0), (app::Bewertung{2, 2, 1}));
+    EXPECT_EQ(slot(0), (inspection::Bewertung{2, 2, 1}));
 }
 
 } // namespace

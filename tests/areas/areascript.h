@@ -17,11 +17,12 @@ inline QStringList runAreaScript(const QString &name, const QString &settingsFol
 {
     core::ScriptedUi ui;
     app::App app(ui);
-    app.ctx().SettingsFolder = settingsFolder;
-    app.ctx().DeficiencyClass = {QStringLiteral("geringfügiger Mangel"), QStringLiteral("erheblicher Mangel"),
-                                 QStringLiteral("gefährlicher Mangel")};
-    app.ctx().DeadlineText = {QStringLiteral("1 Monat"), QStringLiteral("3 Monate"),
-                              QStringLiteral("6 Monate"), QStringLiteral("max. 5 Jahre")};
+    app.inspection().context.SettingsFolder = settingsFolder;
+    app.inspection().context.DeficiencyClass = {QStringLiteral("geringfügiger Mangel"),
+                                                QStringLiteral("erheblicher Mangel"),
+                                                QStringLiteral("gefährlicher Mangel")};
+    app.inspection().context.DeadlineText = {QStringLiteral("1 Monat"), QStringLiteral("3 Monate"),
+                                             QStringLiteral("6 Monate"), QStringLiteral("max. 5 Jahre")};
     QFile file(QStringLiteral(SEPIRO_FIXTURES_DIR "/scripts/") + name);
     if (!file.open(QIODevice::ReadOnly))
         return {QStringLiteral("cannot read ") + file.fileName()};

@@ -22,7 +22,10 @@ protected:
         EXPECT_TRUE(writeFile(path, bytes));
         return path;
     }
-    const app::PhotoSlot &slot(int n) const { return app.photos()[static_cast<std::size_t>(n - 1)]; }
+    const inspection::PhotoSlot &slot(int n) const
+    {
+        return app.inspection().photos[static_cast<std::size_t>(n - 1)];
+    }
 
     QTemporaryDir dir;
     core::ScriptedUi ui;
@@ -217,10 +220,10 @@ INSTANTIATE_TEST_SUITE_P(Pictures, PrintCopyTest,
 
 TEST(Photos, JpegBytes_KeepsJpegAndConvertsOthers)
 {
-    const app::PhotoSlot jpeg = photos::readPhoto(encodedPicture(40, 30, "JPEG"), "x").photo;
+    const inspection::PhotoSlot jpeg = photos::readPhoto(encodedPicture(40, 30, "JPEG"), "x").photo;
     EXPECT_EQ(photos::jpegBytes(jpeg), jpeg.bytes);
 
-    const app::PhotoSlot png = photos::readPhoto(encodedPicture(40, 30, "PNG"), "x").photo;
+    const inspection::PhotoSlot png = photos::readPhoto(encodedPicture(40, 30, "PNG"), "x").photo;
     const QByteArray converted = photos::jpegBytes(png);
     EXPECT_EQ(photos::contentType(converted), QByteArray("jpeg"));
     EXPECT_EQ(photos::decodeFull(converted).size(), QSize(40, 30));

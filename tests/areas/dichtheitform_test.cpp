@@ -19,16 +19,16 @@ class DichtheitTest : public ::testing::Test {
 protected:
     DichtheitTest()
     {
-        app.ctx().DeficiencyClass = {QStringLiteral("geringfügiger Mangel"),
-                                     QStringLiteral("erheblicher Mangel"),
-                                     QStringLiteral("gefährlicher Mangel")};
-        app.ctx().DeadlineText = {QStringLiteral("1 Monat"), QStringLiteral("3 Monate"),
-                                  QStringLiteral("6 Monate"), QStringLiteral("max. 5 Jahre")};
+        app.inspection().context.DeficiencyClass = {QStringLiteral("geringfügiger Mangel"),
+                                                    QStringLiteral("erheblicher Mangel"),
+                                                    QStringLiteral("gefährlicher Mangel")};
+        app.inspection().context.DeadlineText = {QStringLiteral("1 Monat"), QStringLiteral("3 Monate"),
+                                                 QStringLiteral("6 Monate"), QStringLiteral("max. 5 Jahre")};
     }
 
-    const app::Bewertung &slot(Form::Slot s) const
+    const inspection::Bewertung &slot(Form::Slot s) const
     {
-        return app.assessments().Dichtheit[static_cast<std::size_t>(s)];
+        return app.inspection().assessments.Dichtheit[static_cast<std::size_t>(s)];
     }
     // A complete joint test without deficiencies and documents present.
     void answerJointAndDocuments()
@@ -66,12 +66,12 @@ TEST_F(DichtheitTest, JointCriterion_NotMetIsDangerousWithReinspection_MetClears
     EXPECT_EQ(d.Panel1.color(), Form::ModeColor);
 
     d.AdvOfficeRadioButton2.userClick();
-    EXPECT_EQ(slot(Form::Gemeinsam), (app::Bewertung{3, 3, 1}));
+    EXPECT_EQ(slot(Form::Gemeinsam), (inspection::Bewertung{3, 3, 1}));
     EXPECT_EQ(d.Label14.caption(), Dangerous);
     EXPECT_EQ(d.Panel2.color(), core::Colors::LightGreen);
 
     d.AdvOfficeRadioButton1.userClick();
-    EXPECT_EQ(slot(Form::Gemeinsam), app::Bewertung{});
+    EXPECT_EQ(slot(Form::Gemeinsam), inspection::Bewertung{});
     EXPECT_EQ(d.Label14.caption(), None);
 }
 
@@ -87,14 +87,14 @@ TEST_F(DichtheitTest, ModeSwitch_ClearsTheOtherModesAnswersAndSlots)
     EXPECT_EQ(d.AdvOfficeRadioGroup2.index(), -1);
     EXPECT_EQ(d.AdvOfficeRadioGroup3.index(), -1);
     EXPECT_FALSE(d.AdvOfficeRadioButton2.checked());
-    EXPECT_EQ(slot(Form::Gemeinsam), app::Bewertung{});
+    EXPECT_EQ(slot(Form::Gemeinsam), inspection::Bewertung{});
     EXPECT_EQ(d.Label14.caption(), None);
     EXPECT_TRUE(d.Button1.enabled());
     EXPECT_TRUE(d.Button2.enabled());
 
     d.AdvOfficeRadioButton4.userClick();
     d.AdvOfficeRadioButton6.userClick();
-    EXPECT_EQ(slot(Form::Schlammfang), (app::Bewertung{3, 3, 1}));
+    EXPECT_EQ(slot(Form::Schlammfang), (inspection::Bewertung{3, 3, 1}));
     EXPECT_EQ(d.Label16.caption(), Dangerous);
     EXPECT_EQ(d.Panel6.color(), Form::PanelColor);
 
@@ -102,8 +102,8 @@ TEST_F(DichtheitTest, ModeSwitch_ClearsTheOtherModesAnswersAndSlots)
     EXPECT_EQ(d.AdvOfficeRadioGroup4.index(), -1);
     EXPECT_FALSE(d.AdvOfficeRadioButton4.checked());
     EXPECT_FALSE(d.AdvOfficeRadioButton6.checked());
-    EXPECT_EQ(slot(Form::Schlammfang), app::Bewertung{});
-    EXPECT_EQ(slot(Form::Abscheider), app::Bewertung{});
+    EXPECT_EQ(slot(Form::Schlammfang), inspection::Bewertung{});
+    EXPECT_EQ(slot(Form::Abscheider), inspection::Bewertung{});
     EXPECT_EQ(d.Label15.caption(), None);
     EXPECT_FALSE(d.Button2.enabled());
 }
@@ -123,7 +123,8 @@ TEST_P(DichtheitDocuments, AssessesTheDocumentSlot)
     d.AdvOfficeRadioGroup8.setIndex(c.inTime);
     d.AdvOfficeRadioGroup7.setIndex(c.protocols);
     d.AdvOfficeRadioGroup7Click();
-    EXPECT_EQ(slot(Form::Dokumente), (c.deficient ? app::Bewertung{3, 3, 1} : app::Bewertung{}));
+    EXPECT_EQ(slot(Form::Dokumente),
+              (c.deficient ? inspection::Bewertung{3, 3, 1} : inspection::Bewertung{}));
     EXPECT_EQ(d.Label18.caption(), c.deficient ? Dangerous : None);
     EXPECT_EQ(d.Panel14.color(), core::Colors::LightGreen);
 }
@@ -146,7 +147,7 @@ TEST_F(DichtheitTest, DocumentsPresent_EnablesLineLists_SecondListRunsTheSameRou
     EXPECT_TRUE(d.AblaufCaption.enabled());
     EXPECT_EQ(d.Panel20.color(), Form::PanelColor);
     d.AdvOfficeRadioGroup8.userSelect(1);
-    EXPECT_EQ(slot(Form::Dokumente), (app::Bewertung{3, 3, 1}));
+    EXPECT_EQ(slot(Form::Dokumente), (inspection::Bewertung{3, 3, 1}));
 }
 
 struct LineCase {
@@ -177,13 +178,13 @@ TEST_P(DichtheitLine, NotTested_ShowsReminderWithoutClassAndDisablesItsControls)
     ASSERT_TRUE(list->userSelect(1));
     for (const char *name : c.followers)
         EXPECT_FALSE(d.control(QString::fromLatin1(name))->enabled()) << name;
-    EXPECT_EQ(slot(c.slot), (app::Bewertung{0, 0, c.nachpruefung}));
+    EXPECT_EQ(slot(c.slot), (inspection::Bewertung{0, 0, c.nachpruefung}));
     EXPECT_EQ(label->caption(), Dangerous + QString(c.blanks, u' ') +
                                     QStringLiteral("*Mangel wird nicht in Bericht übertragen!"));
     EXPECT_EQ(label->color() == core::Colors::Red, c.red);
 
     ASSERT_TRUE(list->userSelect(0));
-    EXPECT_EQ(slot(c.slot), app::Bewertung{});
+    EXPECT_EQ(slot(c.slot), inspection::Bewertung{});
     EXPECT_NE(label->color(), core::Colors::Red);
 }
 
@@ -231,7 +232,7 @@ TEST_F(DichtheitTest, DocumentsMissing_ResetsTheLinesAndOkNoLongerAsksForThem)
     EXPECT_FALSE(d.AdvOfficeCheckBox4.checked());
     EXPECT_FALSE(d.AdvOfficeCheckBox4.enabled());
     EXPECT_FALSE(d.DateTimePicker3.enabled());
-    EXPECT_EQ(slot(Form::Zulauf), app::Bewertung{});
+    EXPECT_EQ(slot(Form::Zulauf), inspection::Bewertung{});
     EXPECT_EQ(d.Label19.caption(), None);
     EXPECT_EQ(d.Panel16.color(), Form::GreyedColor);
 
@@ -288,7 +289,7 @@ TEST_F(DichtheitTest, Ok_SeparateModeAcceptsUnansweredBlocks_RemindersAddNoClass
     d.AdvOfficeRadioGroup10.userSelect(1);
     d.OKButton.userClick();
     EXPECT_TRUE(ui.messages().isEmpty());
-    EXPECT_EQ(app.assessments().GesamtklasseDichtheit, 0);
+    EXPECT_EQ(app.inspection().assessments.GesamtklasseDichtheit, 0);
     EXPECT_EQ(app.form1().Label32.caption(), QStringLiteral("Mängelfrei"));
     EXPECT_EQ(app.form1().sButton6.imageIndex(), app::TForm1::DoneImage);
 }

@@ -120,12 +120,12 @@ TEST_F(Komponentendaten, OkPublishesNominalSizeAndVolumeLastConfirmedWins)
     select(fa, "WarnanlageRadiogroup", 0);
     select(fa, "NenngroesseComboBox", 7); // "15"
     ok(fa);
-    EXPECT_EQ(main.NenngroesseNS, 15);
+    EXPECT_EQ(app.inspection().published.NenngroesseNS, 15);
 
     select(sf, "TypenschildRadioGroup", 1);
     ASSERT_TRUE(sf.LiterEdit.userSetText(QStringLiteral("4200")));
     ok(sf);
-    EXPECT_EQ(main.SchlammfangInhalt, 4200);
+    EXPECT_EQ(app.inspection().published.SchlammfangInhalt, 4200);
 
     for (const char *list : {"TypenschildRadioGroup", "ElektrischRadioGroup", "WarnanlageRadiogroup",
                              "ÜberhöhungAblaufRadioGroup"})
@@ -133,27 +133,27 @@ TEST_F(Komponentendaten, OkPublishesNominalSizeAndVolumeLastConfirmedWins)
     ASSERT_TRUE(kombi.NenngroesseComboBox.userSetText(QStringLiteral("5")));
     select(kombi, "LiterEdit", 3); // "5000"
     ok(kombi);
-    EXPECT_EQ(main.NenngroesseNS, 5);
-    EXPECT_EQ(main.SchlammfangInhalt, 5000);
+    EXPECT_EQ(app.inspection().published.NenngroesseNS, 5);
+    EXPECT_EQ(app.inspection().published.SchlammfangInhalt, 5000);
 }
 
 TEST_F(Komponentendaten, NumberThatIsNotWholeKeepsTheWindowOpenAndTheOldValue)
 {
-    main.NenngroesseNS = 6;
-    main.SchlammfangInhalt = 2500;
+    app.inspection().published.NenngroesseNS = 6;
+    app.inspection().published.SchlammfangInhalt = 2500;
     select(fa, "TypenschildRadioGroup", 0);
     select(fa, "ElektrischRadioGroup", 0);
     select(fa, "WarnanlageRadiogroup", 0);
     ASSERT_TRUE(fa.NenngroesseComboBox.userSetText(QStringLiteral("2,5")));
     EXPECT_EQ(ok(fa), QStringList{QStringLiteral("'2,5' ist kein gültiger Integerwert")});
     EXPECT_TRUE(fa.isShowing());
-    EXPECT_EQ(main.NenngroesseNS, 6);
+    EXPECT_EQ(app.inspection().published.NenngroesseNS, 6);
 
     select(sf, "TypenschildRadioGroup", 0);
     ASSERT_TRUE(sf.LiterEdit.userSetText(QStringLiteral("ca. 3000")));
     EXPECT_EQ(ok(sf), QStringList{QStringLiteral("'ca. 3000' ist kein gültiger Integerwert")});
     EXPECT_TRUE(sf.isShowing());
-    EXPECT_EQ(main.SchlammfangInhalt, 2500);
+    EXPECT_EQ(app.inspection().published.SchlammfangInhalt, 2500);
 
     // The combined unit publishes its nominal size before it reads the volume.
     for (const char *list : {"TypenschildRadioGroup", "ElektrischRadioGroup", "WarnanlageRadiogroup",
@@ -163,8 +163,8 @@ TEST_F(Komponentendaten, NumberThatIsNotWholeKeepsTheWindowOpenAndTheOldValue)
     ASSERT_TRUE(kombi.LiterEdit.userSetText(QStringLiteral("3000 l")));
     EXPECT_EQ(ok(kombi), QStringList{QStringLiteral("'3000 l' ist kein gültiger Integerwert")});
     EXPECT_TRUE(kombi.isShowing());
-    EXPECT_EQ(main.NenngroesseNS, 4);
-    EXPECT_EQ(main.SchlammfangInhalt, 2500);
+    EXPECT_EQ(app.inspection().published.NenngroesseNS, 4);
+    EXPECT_EQ(app.inspection().published.SchlammfangInhalt, 2500);
 }
 
 TEST_F(Komponentendaten, CoatingBoxEnablesTheCoatingMaterialAndKeepsItsText)

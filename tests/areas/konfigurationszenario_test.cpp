@@ -31,10 +31,10 @@ TEST_F(Konfigurationszenario, InspectionThroughDocumentCheckAndConfigurationFill
     EXPECT_EQ(main.Label2.caption(), QStringLiteral("erhebliche Mängel"));
     EXPECT_EQ(main.Label14.caption(), QStringLiteral("S-F-P  /  MALL Umweltsysteme  /  NS 6"));
     EXPECT_EQ(main.Label15.caption(), QStringLiteral("Mängelfrei"));
-    EXPECT_EQ(main.NenngroesseNS, 6);
-    EXPECT_EQ(main.SchlammfangInhalt, 2500);
-    EXPECT_EQ(app.assessments().GesamtklasseOrdnungspruefung, 2);
-    EXPECT_EQ(app.assessments().Ordnungspruefung[2], (app::Bewertung{2, 2, 1}));
+    EXPECT_EQ(app.inspection().published.NenngroesseNS, 6);
+    EXPECT_EQ(app.inspection().published.SchlammfangInhalt, 2500);
+    EXPECT_EQ(app.inspection().assessments.GesamtklasseOrdnungspruefung, 2);
+    EXPECT_EQ(app.inspection().assessments.Ordnungspruefung[2], (inspection::Bewertung{2, 2, 1}));
     EXPECT_FALSE(app.abscheideranlage().isShowing());
 }
 

@@ -15,9 +15,9 @@ protected:
         }
         ui.echo = [this](const QString &line) { events << line; };
     }
-    const app::Bewertung &slot(int n) const
+    const inspection::Bewertung &slot(int n) const
     {
-        return app.assessments().Ordnungspruefung[static_cast<std::size_t>(n)];
+        return app.inspection().assessments.Ordnungspruefung[static_cast<std::size_t>(n)];
     }
     void answerAllDocuments(int index)
     {
@@ -37,7 +37,7 @@ struct RuleCase {
     int index;
     int slot;
     const char *label;
-    app::Bewertung expected;
+    inspection::Bewertung expected;
     const char *text;
 };
 
@@ -139,12 +139,12 @@ TEST_F(Ordnungspruefung, ANewAnswerReplacesTheOldAssessment)
 {
     select(f, "DibtRadioGroup", 2);
     select(f, "DibtRadioGroup", 3);
-    EXPECT_EQ(slot(3), app::Bewertung{});
+    EXPECT_EQ(slot(3), inspection::Bewertung{});
     EXPECT_EQ(f.Label6.caption(), KeineMaengel);
 
     select(f, "EntwaesserungsplanRadioGroup", 2);
     select(f, "EntwaesserungsplanRadioGroup", 0);
-    EXPECT_EQ(slot(2), app::Bewertung{});
+    EXPECT_EQ(slot(2), inspection::Bewertung{});
 }
 
 TEST_F(Ordnungspruefung, LogPresentPresetsTheOtherDocumentsAsPresent)
@@ -153,7 +153,7 @@ TEST_F(Ordnungspruefung, LogPresentPresetsTheOtherDocumentsAsPresent)
     select(f, "BetriebstagebuchRadioGroup", 0);
 
     for (int n = 0; n < 6; ++n)
-        EXPECT_EQ(slot(n), app::Bewertung{}) << n;
+        EXPECT_EQ(slot(n), inspection::Bewertung{}) << n;
     for (core::Label *label : {&f.Label3, &f.Label4, &f.Label8, &f.Label6, &f.Label5, &f.Label1})
         EXPECT_EQ(label->caption(), KeineMaengel) << label->name().toStdString();
     for (core::ChoiceList *list :
@@ -166,7 +166,7 @@ TEST_F(Ordnungspruefung, LogPresentPresetsTheOtherDocumentsAsPresent)
 
     select(f, "RadioGroup1", 1);
     f.OKButton.userClick();
-    EXPECT_EQ(app.assessments().GesamtklasseOrdnungspruefung, 0);
+    EXPECT_EQ(app.inspection().assessments.GesamtklasseOrdnungspruefung, 0);
     EXPECT_EQ(main.Label2.caption(), QStringLiteral("Mängelfrei"));
     EXPECT_EQ(main.Label2.color(), core::Colors::WindowText);
 }
@@ -175,7 +175,7 @@ TEST_F(Ordnungspruefung, LogMissingPresetsNothing)
 {
     select(f, "BetriebstagebuchRadioGroup", 1);
     EXPECT_EQ(f.WasserrechtlicheGenehmigungRadioGroup.index(), -1);
-    EXPECT_EQ(slot(5), (app::Bewertung{1, 2, 0}));
+    EXPECT_EQ(slot(5), (inspection::Bewertung{1, 2, 0}));
 }
 
 TEST_F(Ordnungspruefung, OkAsksForEachMissingListInOrderAndDropsItOpen)
@@ -209,7 +209,7 @@ TEST_F(Ordnungspruefung, OkAsksForEachMissingListInOrderAndDropsItOpen)
         EXPECT_EQ(events, step.events) << step.list;
         EXPECT_TRUE(f.isShowing());
         EXPECT_EQ(main.sButton1.imageIndex(), 0);
-        EXPECT_EQ(main.Label2.caption(), app::TForm1::notYetEntered());
+        EXPECT_EQ(main.Label2.caption(), inspection::Overview::notYetEntered());
         select(f, step.list, 1);
     }
     events.clear();
@@ -240,7 +240,7 @@ TEST_F(Ordnungspruefung, OkShowsTheHighestClassAndMarksTheAreaDone)
     f.OKButton.userClick();
 
     EXPECT_FALSE(f.isShowing());
-    EXPECT_EQ(app.assessments().GesamtklasseOrdnungspruefung, 2);
+    EXPECT_EQ(app.inspection().assessments.GesamtklasseOrdnungspruefung, 2);
     EXPECT_EQ(main.Label2.caption(), QStringLiteral("erhebliche Mängel"));
     EXPECT_EQ(main.Label2.color(), core::Colors::Red);
     EXPECT_EQ(main.sButton1.imageIndex(), app::TForm1::DoneImage);
@@ -254,7 +254,7 @@ TEST_F(Ordnungspruefung, OkDoesNotReassessWhatTheListsHold)
     // Set behind the handlers' back, as a loader restoring lists does before re-running them.
     f.DibtRadioGroup.setIndex(2);
     f.OKButton.userClick();
-    EXPECT_EQ(app.assessments().GesamtklasseOrdnungspruefung, 0);
+    EXPECT_EQ(app.inspection().assessments.GesamtklasseOrdnungspruefung, 0);
 }
 
 TEST_F(Ordnungspruefung, AbbrechenKeepsTheAnswers)
@@ -264,8 +264,8 @@ TEST_F(Ordnungspruefung, AbbrechenKeepsTheAnswers)
     f.AbbrechenButton.userClick();
     EXPECT_FALSE(f.isShowing());
     EXPECT_EQ(f.DibtRadioGroup.index(), 1);
-    EXPECT_EQ(slot(3), (app::Bewertung{1, 2, 0}));
-    EXPECT_EQ(main.Label2.caption(), app::TForm1::notYetEntered());
+    EXPECT_EQ(slot(3), (inspection::Bewertung{1, 2, 0}));
+    EXPECT_EQ(main.Label2.caption(), inspection::Overview::notYetEntered());
 }
 
 } // namespace

@@ -38,8 +38,8 @@ protected:
     void whileOpen(std::function<void(core::Form &)> inside) { m_inside = std::move(inside); }
     const QString &group(int context, int row) const
     {
-        return app.documents()
-            .Pruefprotokoll[static_cast<std::size_t>(context - 1)][static_cast<std::size_t>(row - 1)];
+        return app.inspection().documents.Pruefprotokoll[static_cast<std::size_t>(context - 1)]
+                                                        [static_cast<std::size_t>(row - 1)];
     }
 
     QTemporaryDir dir;
@@ -66,7 +66,7 @@ TEST_P(ProtokollOpenerTest, Button_SetsContextAndCaptions)
 {
     const OpenerCase &c = GetParam();
     std::invoke(c.opener, d);
-    EXPECT_EQ(app.documents().context, c.context);
+    EXPECT_EQ(app.inspection().documents.context, c.context);
     EXPECT_EQ(p1.rowCaption(2).caption(), QString::fromUtf8(c.row2Caption));
     EXPECT_TRUE(ui.log().contains(QStringLiteral("show: TPrufProtokoll1Form")));
 }
@@ -97,7 +97,7 @@ TEST_F(ProtokollTest, RowSelectedForSludgeTrap_StaysInThatGroup)
     EXPECT_EQ(p1.nameLabel(3).caption(), QStringLiteral("Dokumemtenname: "));
 
     app.form1().Schlammfang8.userClick();
-    EXPECT_EQ(app.documents().context, 2);
+    EXPECT_EQ(app.inspection().documents.context, 2);
     EXPECT_TRUE(p1.showButton(3).enabled());
     EXPECT_EQ(p1.nameLabel(3).caption(), QStringLiteral("Dokumemtenname: SF Prüfung.pdf"));
 }
@@ -152,7 +152,7 @@ TEST_F(ProtokollTest, InflowRows_KeepTheirOwnDocuments)
     ui.files.push_back(pdf);
     whileOpen([this](core::Form &) { p2.selectButton(7).userClick(); });
     app.form1().Zulaufleitungen1.userClick();
-    EXPECT_EQ(app.documents().Zulaufleitung[6], pdf);
+    EXPECT_EQ(app.inspection().documents.Zulaufleitung[6], pdf);
     EXPECT_EQ(p2.selectButton(7).name(), QStringLiteral("Button13"));
     EXPECT_EQ(p2.rowCaption(7).caption(), QStringLiteral("Prüfung Leitung 7"));
 
@@ -165,7 +165,7 @@ TEST_F(ProtokollTest, InflowRows_KeepTheirOwnDocuments)
 
 TEST_F(ProtokollTest, NoViewer_ProtocolButtonsOpenNothing)
 {
-    app.ctx().PdfViewerInstalled = false;
+    app.inspection().context.PdfViewerInstalled = false;
     d.Button4Click();
     d.Button5Click();
     EXPECT_EQ(ui.messages(), QStringList(2, app::TDichtheitForm::viewerMissingText()));
@@ -199,12 +199,12 @@ TEST_F(PlanTest, AttachRules)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         plan.showPlan({});
-        app.ctx().PdfViewerInstalled = c.viewer;
+        app.inspection().context.PdfViewerInstalled = c.viewer;
         const QString path = file(QString::fromLatin1(c.name), c.bytes);
         ui.files.push_back(path);
         ui.clearLog();
         plan.Lgeplanhinzuggen1.userClick();
-        EXPECT_EQ(app.documents().Entwaesserungsplan, c.attached ? path : QString());
+        EXPECT_EQ(app.inspection().documents.Entwaesserungsplan, c.attached ? path : QString());
         EXPECT_EQ(plan.WebBrowser1.path(), c.attached ? path : QString());
         EXPECT_EQ(ui.messages().size(), c.attached ? 0 : 1);
     }
@@ -221,12 +221,12 @@ TEST_F(PlanTest, Close_MarksMainWindowOnlyWithAPlan)
 
     plan.showPlan(file(QStringLiteral("p.pdf")));
     plan.Drucken1.userClick();
-    EXPECT_TRUE(ui.log().contains(QStringLiteral("print: ") + app.documents().Entwaesserungsplan));
+    EXPECT_TRUE(ui.log().contains(QStringLiteral("print: ") + app.inspection().documents.Entwaesserungsplan));
     plan.AbbrechenButtonClick();
     EXPECT_EQ(app.form1().sButton9.imageIndex(), app::TForm1::DoneImage);
 
     plan.Entfernen1.userClick();
-    EXPECT_TRUE(app.documents().Entwaesserungsplan.isEmpty());
+    EXPECT_TRUE(app.inspection().documents.Entwaesserungsplan.isEmpty());
     EXPECT_TRUE(plan.WebBrowser1.path().isEmpty());
 }
 

@@ -14,14 +14,17 @@ class WartungTest : public ::testing::Test {
 protected:
     WartungTest()
     {
-        app.ctx().DeficiencyClass = {QStringLiteral("geringfügiger Mangel"),
-                                     QStringLiteral("erheblicher Mangel"),
-                                     QStringLiteral("gefährlicher Mangel")};
-        app.ctx().DeadlineText = {QStringLiteral("1 Monat"), QStringLiteral("3 Monate"),
-                                  QStringLiteral("6 Monate"), QStringLiteral("max. 5 Jahre")};
+        app.inspection().context.DeficiencyClass = {QStringLiteral("geringfügiger Mangel"),
+                                                    QStringLiteral("erheblicher Mangel"),
+                                                    QStringLiteral("gefährlicher Mangel")};
+        app.inspection().context.DeadlineText = {QStringLiteral("1 Monat"), QStringLiteral("3 Monate"),
+                                                 QStringLiteral("6 Monate"), QStringLiteral("max. 5 Jahre")};
     }
 
-    const app::Bewertung &slot(int n) const { return app.assessments().Wartung[static_cast<std::size_t>(n)]; }
+    const inspection::Bewertung &slot(int n) const
+    {
+        return app.inspection().assessments.Wartung[static_cast<std::size_t>(n)];
+    }
     void select(const char *name, int index)
     {
         ASSERT_TRUE(w.control(QString::fromLatin1(name))->userSelect(index));
@@ -60,7 +63,7 @@ TEST_P(WartungRule, AnswerAssessesItsSlotAndLabel)
 {
     const RuleCase &c = GetParam();
     select(c.list, c.index);
-    EXPECT_EQ(slot(c.slot), (app::Bewertung{c.klasse, c.frist, 0}));
+    EXPECT_EQ(slot(c.slot), (inspection::Bewertung{c.klasse, c.frist, 0}));
     const auto *label = w.control(QString::fromLatin1(c.label));
     const QString expected = c.klasse == 0 ? None : c.klasse == 2 ? Major1 : c.frist == 1 ? Minor1 : Minor3;
     EXPECT_EQ(label->text(), expected);
@@ -101,8 +104,8 @@ TEST_F(WartungTest, SelfMonitoringNo_PresetsLogToNoWithTwoMinorDeficiencies)
 {
     select("RadioGroup1", 1);
     EXPECT_EQ(w.WartungRadioGroup.index(), 1);
-    EXPECT_EQ(slot(0), (app::Bewertung{1, 2, 0}));
-    EXPECT_EQ(slot(2), (app::Bewertung{1, 2, 0}));
+    EXPECT_EQ(slot(0), (inspection::Bewertung{1, 2, 0}));
+    EXPECT_EQ(slot(2), (inspection::Bewertung{1, 2, 0}));
     EXPECT_EQ(w.Label3.caption(), Minor3);
 }
 
@@ -112,7 +115,7 @@ TEST_F(WartungTest, IntervalChange_WithSelfMonitoringUnanswered_ResetsLogToYes)
     ASSERT_EQ(slot(2).Klasse, 1);
     w.ComboBox1.setText(QStringLiteral("12 Monate"));
     EXPECT_EQ(w.WartungRadioGroup.index(), 0);
-    EXPECT_EQ(slot(2), app::Bewertung{});
+    EXPECT_EQ(slot(2), inspection::Bewertung{});
     EXPECT_EQ(w.Label3.caption(), None);
 }
 
@@ -120,12 +123,12 @@ TEST_F(WartungTest, NotMonthly_PresetsAuthorityNo_AndAuthorityYesExcusesIt)
 {
     select("EntsorgungsTurnusRadioGroup", 1);
     EXPECT_EQ(w.RadioGroup4.index(), 1);
-    EXPECT_EQ(slot(5), (app::Bewertung{2, 1, 0}));
-    EXPECT_EQ(slot(6), (app::Bewertung{2, 1, 0}));
+    EXPECT_EQ(slot(5), (inspection::Bewertung{2, 1, 0}));
+    EXPECT_EQ(slot(6), (inspection::Bewertung{2, 1, 0}));
 
     select("RadioGroup4", 0);
-    EXPECT_EQ(slot(5), app::Bewertung{});
-    EXPECT_EQ(slot(6), app::Bewertung{});
+    EXPECT_EQ(slot(5), inspection::Bewertung{});
+    EXPECT_EQ(slot(6), inspection::Bewertung{});
     EXPECT_EQ(w.Label8.caption(), None);
 }
 
@@ -133,8 +136,8 @@ TEST_F(WartungTest, NotVerifiable_IsNotExcusedByAuthorityInterval)
 {
     select("EntsorgungsTurnusRadioGroup", 2);
     select("RadioGroup4", 0);
-    EXPECT_EQ(slot(5), (app::Bewertung{2, 1, 0}));
-    EXPECT_EQ(slot(6), app::Bewertung{});
+    EXPECT_EQ(slot(5), (inspection::Bewertung{2, 1, 0}));
+    EXPECT_EQ(slot(6), inspection::Bewertung{});
 }
 
 TEST_F(WartungTest, MonthlyYes_PresetsAuthorityYesAndClearsBoth)
@@ -142,8 +145,8 @@ TEST_F(WartungTest, MonthlyYes_PresetsAuthorityYesAndClearsBoth)
     select("RadioGroup4", 1);
     select("EntsorgungsTurnusRadioGroup", 0);
     EXPECT_EQ(w.RadioGroup4.index(), 0);
-    EXPECT_EQ(slot(5), app::Bewertung{});
-    EXPECT_EQ(slot(6), app::Bewertung{});
+    EXPECT_EQ(slot(5), inspection::Bewertung{});
+    EXPECT_EQ(slot(6), inspection::Bewertung{});
 }
 
 TEST_F(WartungTest, Ok_AsksForEachMissingAnswerInOrderAndDropsItOpen)
@@ -174,7 +177,7 @@ TEST_F(WartungTest, Ok_AsksForEachMissingAnswerInOrderAndDropsItOpen)
         list->setIndex(0);
     }
     EXPECT_NE(app.form1().sButton2.imageIndex(), app::TForm1::DoneImage);
-    EXPECT_EQ(app.form1().Label11.caption(), app::TForm1::notYetEntered());
+    EXPECT_EQ(app.form1().Label11.caption(), inspection::Overview::notYetEntered());
 }
 
 TEST_F(WartungTest, Ok_AuthorityIntervalIsNotRequired)
@@ -196,7 +199,7 @@ TEST_F(WartungTest, Ok_ShowsHighestClassOnMainWindow)
     select("RadioGroup2", 1);
     select("RadioGroup3", 1);
     w.OKButton.userClick();
-    EXPECT_EQ(app.assessments().GesamtklasseWartung, 2);
+    EXPECT_EQ(app.inspection().assessments.GesamtklasseWartung, 2);
     EXPECT_EQ(app.form1().Label11.caption(), QStringLiteral("erhebliche Mängel"));
     EXPECT_EQ(app.form1().Label11.color(), core::Colors::Red);
     EXPECT_EQ(app.form1().sButton2.imageIndex(), app::TForm1::DoneImage);

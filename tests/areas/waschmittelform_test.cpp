@@ -18,16 +18,16 @@ class WaschmittelTest : public ::testing::Test {
 protected:
     WaschmittelTest()
     {
-        app.ctx().DeficiencyClass = {QStringLiteral("geringfügiger Mangel"),
-                                     QStringLiteral("erheblicher Mangel"),
-                                     QStringLiteral("gefährlicher Mangel")};
-        app.ctx().DeadlineText = {QStringLiteral("1 Monat"), QStringLiteral("3 Monate"),
-                                  QStringLiteral("6 Monate"), QStringLiteral("max. 5 Jahre")};
+        app.inspection().context.DeficiencyClass = {QStringLiteral("geringfügiger Mangel"),
+                                                    QStringLiteral("erheblicher Mangel"),
+                                                    QStringLiteral("gefährlicher Mangel")};
+        app.inspection().context.DeadlineText = {QStringLiteral("1 Monat"), QStringLiteral("3 Monate"),
+                                                 QStringLiteral("6 Monate"), QStringLiteral("max. 5 Jahre")};
     }
 
-    const app::Bewertung &slot(int n) const
+    const inspection::Bewertung &slot(int n) const
     {
-        return app.assessments().Waschmittel[static_cast<std::size_t>(n)];
+        return app.inspection().assessments.Waschmittel[static_cast<std::size_t>(n)];
     }
     // Selects in the given order, as the user would.
     void select(std::initializer_list<std::pair<const char *, int>> steps)
@@ -45,7 +45,7 @@ struct OrderCase {
     const char *rule;
     std::pair<const char *, int> first, last;
     int slot;
-    app::Bewertung expected;
+    inspection::Bewertung expected;
     const char *label;
 };
 
@@ -131,7 +131,7 @@ TEST_F(WaschmittelTest, Enzymes_SwitchTheImpairmentListBothWays)
 
     select({{"EnzymeRadioGroup", 1}});
     EXPECT_EQ(w.BeeintraechtigungRadioGroup.index(), 0);
-    EXPECT_EQ(slot(0), app::Bewertung{});
+    EXPECT_EQ(slot(0), inspection::Bewertung{});
     EXPECT_EQ(w.Label6.caption(), None);
 }
 
@@ -150,7 +150,7 @@ TEST_F(WaschmittelTest, Ok_IntroductionsMissing_RefusesBeforeTouchingMainWindow)
     w.OKButton.userClick();
     EXPECT_EQ(ui.messages(),
               QStringList{QStringLiteral("Eingabe erforderlich: Einleitung von Fritierölen!")});
-    EXPECT_EQ(app.form1().Label8.caption(), app::TForm1::notYetEntered());
+    EXPECT_EQ(app.form1().Label8.caption(), inspection::Overview::notYetEntered());
 }
 
 TEST_F(WaschmittelTest, Ok_AgentsMissing_StillShowsApplicationLimitLine)
@@ -163,7 +163,7 @@ TEST_F(WaschmittelTest, Ok_AgentsMissing_StillShowsApplicationLimitLine)
     EXPECT_EQ(dropped, 1);
     EXPECT_EQ(app.form1().Label8.caption(), QStringLiteral("geringfügige Mängel"));
     EXPECT_EQ(app.form1().Label8.color(), core::Colors::Red);
-    EXPECT_EQ(app.form1().Label5.caption(), app::TForm1::notYetEntered());
+    EXPECT_EQ(app.form1().Label5.caption(), inspection::Overview::notYetEntered());
     EXPECT_NE(app.form1().sButton10.imageIndex(), app::TForm1::DoneImage);
 }
 
@@ -187,8 +187,8 @@ TEST_F(WaschmittelTest, Ok_AllAnswered_ShowsBothLinesAndMarksDone)
             {"EinleitungRadioGroup", 1}});
     w.OKButton.userClick();
     EXPECT_TRUE(ui.messages().isEmpty());
-    EXPECT_EQ(app.assessments().GesamtklasseWaschmittel, 2);
-    EXPECT_EQ(app.assessments().GesamtklasseAnwendungsbegrenzung, 0);
+    EXPECT_EQ(app.inspection().assessments.GesamtklasseWaschmittel, 2);
+    EXPECT_EQ(app.inspection().assessments.GesamtklasseAnwendungsbegrenzung, 0);
     EXPECT_EQ(app.form1().Label5.caption(), QStringLiteral("erhebliche Mängel"));
     EXPECT_EQ(app.form1().Label5.color(), core::Colors::Red);
     EXPECT_EQ(app.form1().Label8.caption(), QStringLiteral("Mängelfrei"));

@@ -20,9 +20,9 @@ using Form = app::TZustandForm;
 
 class ZustandTest : public ::testing::Test {
 protected:
-    ZustandTest() { app.ctx().SettingsFolder = settings.path() + u'/'; }
+    ZustandTest() { app.inspection().context.SettingsFolder = settings.path() + u'/'; }
 
-    QString userFile() const { return app.ctx().SettingsFolder + app::settings::UserFileName; }
+    QString userFile() const { return app.inspection().context.SettingsFolder + app::settings::UserFileName; }
     // Answers the free-text dialog when it opens: confirmed with `text`, or cancelled.
     void typeFreeText(const QString &text, bool confirm = true)
     {
@@ -208,10 +208,10 @@ TEST_P(ZustandStatus, OkCountsRowsAndWritesStatusLinesByArrangement)
     z.OKButton.userClick();
 
     app::TForm1 &main = app.form1();
-    EXPECT_EQ(main.ZustandMaengelSF, 1);
-    EXPECT_EQ(main.ZustandMaengelFA, 0);
-    EXPECT_EQ(main.ZustandMaengelKombi, 1);
-    EXPECT_EQ(main.ZustandMaengelP, 1);
+    EXPECT_EQ(app.inspection().published.ZustandMaengelSF, 1);
+    EXPECT_EQ(app.inspection().published.ZustandMaengelFA, 0);
+    EXPECT_EQ(app.inspection().published.ZustandMaengelKombi, 1);
+    EXPECT_EQ(app.inspection().published.ZustandMaengelP, 1);
     const std::tuple<core::Label &, const char *, bool> lines[] = {{main.Label22, c.label22, c.red22},
                                                                    {main.Label23, c.label23, c.red23},
                                                                    {main.Label24, c.label24, c.red24},

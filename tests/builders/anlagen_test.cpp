@@ -19,7 +19,7 @@ namespace {
 
 class Anlagen : public testing::Test {
 protected:
-    Anlagen() { app.ctx().ProgramFolder = QStringLiteral(SEPIRO_STAGE_DIR "/"); }
+    Anlagen() { app.inspection().context.ProgramFolder = QStringLiteral(SEPIRO_STAGE_DIR "/"); }
 
     core::ScriptedUi ui;
     App app{ui};
@@ -44,7 +44,7 @@ TEST_F(Anlagen, WordExport_IsANewDocumentWithTheReferenceContent)
 TEST_F(Anlagen, BothMenuEntriesOfACommandBehaveAlike)
 {
     QTemporaryDir empty; // no Anlagen folder: the Word commands report the missing file
-    app.ctx().ProgramFolder = empty.path() + u'/';
+    app.inspection().context.ProgramFolder = empty.path() + u'/';
     TForm1 &f = app.form1();
     const std::tuple<core::MenuItem *, core::MenuItem *, const char *> twins[] = {
         {&f.MSWordExport1, &f.PDFExport3, "A10_bewertungshilfe_FA.docx"},

@@ -23,9 +23,9 @@ class Bemessungsblatt : public testing::Test {
 protected:
     Bemessungsblatt()
     {
-        app.ctx().ProgramFolder = QStringLiteral(SEPIRO_STAGE_DIR "/");
+        app.inspection().context.ProgramFolder = QStringLiteral(SEPIRO_STAGE_DIR "/");
         app.form1().Standortedit.setText(QStringLiteral("Küche Süd"));
-        calc::SizingState &s = app.sizing();
+        inspection::SizingState &s = app.inspection().sizing;
         s.Qs = 1.234;
         s.V = 1500.5;
         s.t = 8;
@@ -61,8 +61,8 @@ TEST_F(Bemessungsblatt, MeatPage_KeepsTheProductionBlockWithItsInputsAndTheVerdi
 {
     app.bemessung().PageControl1.setActivePage(0);
     app.bemessung().FRadioGroup.setIndex(1);
-    app.form1().NenngroesseNS = 10;
-    app.form1().SchlammfangInhalt = 2000;
+    app.inspection().published.NenngroesseNS = 10;
+    app.inspection().published.SchlammfangInhalt = 2000;
     documents::Document sheet = build();
     expectOnlyBlock(sheet, "BlockC");
     const std::pair<const char *, const char *> expected[] = {
@@ -91,8 +91,8 @@ TEST_F(Bemessungsblatt, DetailedPage_ShowsCountsFactorsAndContributionsThatAddUp
     TBemessungForm &sizing = app.bemessung();
     sizing.PageControl1.setActivePage(2);
     sizing.LabeledEdit9.setText(QStringLiteral("1"));
-    app.sizing().beitraege[8] = 1.8;
-    app.sizing().beitraege[0] = 12.6;
+    app.inspection().sizing.beitraege[8] = 1.8;
+    app.inspection().sizing.beitraege[0] = 12.6;
     documents::Document sheet = build();
     expectOnlyBlock(sheet, "BlockA");
     EXPECT_EQ(sheet.text(QStringLiteral("anzqs9")), QStringLiteral("1"));
@@ -109,7 +109,7 @@ TEST_F(Bemessungsblatt, KitchenPage_ShowsMealsLitresPerMealAndPeakFactor)
     TBemessungForm &sizing = app.bemessung();
     sizing.PageControl1.setActivePage(1);
     sizing.Anwendungsfalledit.setIndex(5); // Hotelküche: 100 l per meal, peak factor 5
-    calc::SizingState &s = app.sizing();
+    inspection::SizingState &s = app.inspection().sizing;
     s.M = 120;
     s.literProEssen = 100;
     s.V = 12000;
@@ -125,7 +125,7 @@ TEST_F(Bemessungsblatt, KitchenPage_ShowsMealsLitresPerMealAndPeakFactor)
 
 TEST_F(Bemessungsblatt, MissingTemplate_SaysSoAndWritesNothing)
 {
-    app.ctx().ProgramFolder = out.path() + QStringLiteral("/leer/");
+    app.inspection().context.ProgramFolder = out.path() + QStringLiteral("/leer/");
     documents::WordSession session(ui, out.path());
     builders::Bemessungsenden(app, session);
     EXPECT_TRUE(ui.log().filter(QStringLiteral("open: ")).isEmpty());

@@ -58,15 +58,15 @@ class Bericht : public testing::Test {
 protected:
     Bericht()
     {
-        app.ctx().TemplatesFolder = QStringLiteral(SEPIRO_STAGE_DIR);
-        app.ctx().PhotoFolder = photos.path() + u'/';
-        app.ctx().ProjectFileName = QStringLiteral("Kantine");
-        app.ctx().ReportDateStamp = QStringLiteral("20261212");
-        app.ctx().DeficiencyClass = {QStringLiteral("geringfügiger Mangel"),
-                                     QStringLiteral("erheblicher Mangel"),
-                                     QStringLiteral("gefährlicher Mangel")};
-        app.ctx().DeadlineText = {QStringLiteral("1 Monat"), QStringLiteral("3 Monate"),
-                                  QStringLiteral("6 Monate"), QStringLiteral("max. 5 Jahre")};
+        app.inspection().context.TemplatesFolder = QStringLiteral(SEPIRO_STAGE_DIR);
+        app.inspection().context.PhotoFolder = photos.path() + u'/';
+        app.inspection().context.ProjectFileName = QStringLiteral("Kantine");
+        app.inspection().context.ReportDateStamp = QStringLiteral("20261212");
+        app.inspection().context.DeficiencyClass = {QStringLiteral("geringfügiger Mangel"),
+                                                    QStringLiteral("erheblicher Mangel"),
+                                                    QStringLiteral("gefährlicher Mangel")};
+        app.inspection().context.DeadlineText = {QStringLiteral("1 Monat"), QStringLiteral("3 Monate"),
+                                                 QStringLiteral("6 Monate"), QStringLiteral("max. 5 Jahre")};
         app.drucken().Berichtsvorlage = QStringLiteral("BerichtSolo.docx");
     }
 
@@ -81,7 +81,7 @@ protected:
     // Required NS 4 and 400 l from a kitchen calculation by waste water.
     void sizing(int installedNS, int installedVolume)
     {
-        calc::SizingState &s = app.sizing();
+        inspection::SizingState &s = app.inspection().sizing;
         s.requiredNS = 4;
         s.requiredVolume = 400;
         s.Qs = 1.6;
@@ -91,8 +91,8 @@ protected:
         s.x = 3.12;
         s.V = 1500;
         s.t = 8;
-        app.form1().NenngroesseNS = installedNS;
-        app.form1().SchlammfangInhalt = installedVolume;
+        app.inspection().published.NenngroesseNS = installedNS;
+        app.inspection().published.SchlammfangInhalt = installedVolume;
     }
 
     // A photo loaded into slot n and not saved yet: the report takes it all the same.
@@ -105,7 +105,7 @@ protected:
         buffer.open(QIODevice::WriteOnly);
         ASSERT_TRUE(image.save(&buffer, "JPG"));
         app.bilder().loadPhoto(n, jpeg, QStringLiteral("%1.jpg").arg(n, 4, 10, QChar(u'0')));
-        ASSERT_TRUE(app.photos()[std::size_t(n - 1)].isFilled());
+        ASSERT_TRUE(app.inspection().photos[std::size_t(n - 1)].isFilled());
     }
 
     Document build()
@@ -210,7 +210,7 @@ TEST_F(Bericht, InstalledNSTooSmallAlone_StillCountsTheSystemAsSufficient)
 
 TEST_F(Bericht, DefectWithoutReinspection_TicksMitMangelOnly)
 {
-    app.assessments().Waschmittel[0].set(1, 2, 0);
+    app.inspection().assessments.Waschmittel[0].set(1, 2, 0);
     Document report = build();
     EXPECT_TRUE(report.isChecked(QStringLiteral("MitMangel")));
     EXPECT_FALSE(report.isChecked(QStringLiteral("OhneMangel")));
@@ -232,7 +232,7 @@ TEST_F(Bericht, PhotoAppendix_KeepsThePagesUpToTheFirstMissingGroupOpener)
     };
     for (const Case &c : cases) {
         ui.clearLog();
-        for (PhotoSlot &slot : app.photos())
+        for (inspection::PhotoSlot &slot : app.inspection().photos)
             slot = {};
         for (int n : c.present)
             photo(n);
@@ -254,7 +254,7 @@ TEST_F(Bericht, PhotoAppendix_KeepsThePagesUpToTheFirstMissingGroupOpener)
 
 TEST_F(Bericht, MissingTemplate_NamesThePathAndWritesNothing)
 {
-    app.ctx().TemplatesFolder = out.filePath(QStringLiteral("leer"));
+    app.inspection().context.TemplatesFolder = out.filePath(QStringLiteral("leer"));
     documents::WordSession session(ui, out.path());
     builders::SendennachMSWordnurBericht(app, session);
     ASSERT_EQ(ui.messages().size(), 1);
@@ -269,7 +269,7 @@ TEST_F(Bericht, MissingTemplate_NamesThePathAndWritesNothing)
 TEST_F(Bericht, TemplateWithoutSomeFields_StillOpensTheDocumentAndNamesThemAllOnce)
 {
     QFile::copy(QStringLiteral(SEPIRO_STAGE_DIR "/Bemessung.docx"), out.filePath(QStringLiteral("Alt.docx")));
-    app.ctx().TemplatesFolder = out.path();
+    app.inspection().context.TemplatesFolder = out.path();
     app.drucken().Berichtsvorlage = QStringLiteral("Alt.docx");
     QTemporaryDir written;
     documents::WordSession session(ui, written.path());
@@ -297,7 +297,7 @@ TEST(BerichtDialog, MenuProposesTheDeadlineFromTheHighestSlotAndShowsTheDialog)
     for (const Case &c : cases) {
         core::ScriptedUi ui;
         App app(ui);
-        Assessments &a = app.assessments();
+        inspection::Assessments &a = app.inspection().assessments;
         a.Bemessungsfragen[0].set(1, 1); // a lower deadline elsewhere never wins
         const QString slot = QString::fromLatin1(c.slot);
         if (slot == u"Wartung")

@@ -30,7 +30,7 @@ protected:
         for (const QString &name : Templates + QStringList{QStringLiteral("SkizzenFA/Fotodokumentation.docx"),
                                                            QStringLiteral("SkizzenFA/Deckel.docx")})
             write(program.filePath(name), name.toUtf8(), shipped);
-        AppContext &ctx = app.ctx();
+        inspection::Context &ctx = app.inspection().context;
         ctx.ProgramFolder = program.path();
         ctx.TemplateSourceFolder = program.path();
         ctx.TemplatesFolder = inUse.filePath(QStringLiteral("Berichtsvorlagen"));
@@ -49,7 +49,7 @@ protected:
         ASSERT_TRUE(f.setFileTime(time, QFileDevice::FileModificationTime));
     }
 
-    QString used(const QString &name) const { return app.ctx().TemplatesFolder + u'/' + name; }
+    QString used(const QString &name) const { return app.inspection().context.TemplatesFolder + u'/' + name; }
 
     QTemporaryDir program, inUse;
     core::ScriptedUi ui;
@@ -64,10 +64,10 @@ TEST_F(Berichtsvorlagen, FirstInstallation_CopiesEverythingKeepsTheTimesAndStore
             << name.toStdString();
     EXPECT_EQ(ui.messages(),
               QStringList{QStringLiteral("Die Berichtsvorlagen wurden in folgenden Ordner installiert: ") +
-                          app.ctx().TemplatesFolder});
+                          app.inspection().context.TemplatesFolder});
     QFile machine(inUse.filePath(QStringLiteral("ProductIDSepiro4040.ini")));
     ASSERT_TRUE(machine.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(machine.readAll().contains(QFile::encodeName(app.ctx().TemplatesFolder)));
+    EXPECT_TRUE(machine.readAll().contains(QFile::encodeName(app.inspection().context.TemplatesFolder)));
     // AND nothing asks to refresh what was just installed
     ui.clearLog();
     templates::refresh(app);
@@ -139,7 +139,7 @@ TEST_F(Berichtsvorlagen, Window_ShowsEditedAndMissingTemplatesAndOpensThem)
                      QStringLiteral("open: ") + used(QStringLiteral("SkizzenFA/Fotodokumentation.docx"))}));
     ASSERT_EQ(ui.messages().size(), 1);
     EXPECT_TRUE(ui.messages().first().contains(QStringLiteral("BerichtSolo3.docx")));
-    EXPECT_EQ(window.JvDirectoryEdit1.text(), app.ctx().TemplatesFolder);
+    EXPECT_EQ(window.JvDirectoryEdit1.text(), app.inspection().context.TemplatesFolder);
 }
 
 TEST_F(Berichtsvorlagen, SaveToAFolderWithTemplates_AddsOnlyWhatIsMissing)
@@ -150,7 +150,7 @@ TEST_F(Berichtsvorlagen, SaveToAFolderWithTemplates_AddsOnlyWhatIsMissing)
     TBerichtsVorlageBearbeitenForm &window = app.berichtsVorlage();
     window.JvDirectoryEdit1.setText(other.path());
     window.Button1.userClick();
-    EXPECT_EQ(app.ctx().TemplatesFolder, other.path());
+    EXPECT_EQ(app.inspection().context.TemplatesFolder, other.path());
     QFile kept(other.filePath(QStringLiteral("BerichtSolo.docx")));
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), "eigene");

@@ -29,7 +29,7 @@ class Betriebstagebuch : public testing::Test {
 protected:
     Betriebstagebuch()
     {
-        app.ctx().TemplatesFolder = QStringLiteral(SEPIRO_STAGE_DIR);
+        app.inspection().context.TemplatesFolder = QStringLiteral(SEPIRO_STAGE_DIR);
         TForm1 &f = app.form1();
         f.AuftraggeberFirmaEdit.setText(QStringLiteral("Stadtwerke Nord"));
         f.AuftraggeberAnsprechpartnerEdit.setText(QStringLiteral("Frau Auftrag"));
@@ -102,13 +102,13 @@ TEST_F(Betriebstagebuch, CompactUnitWithSamplingShaftAndPhotoOnTheCover)
     config.ProbenahmeRadioGroup.setIndex(0);
     app.kombianlage().TypenbezeichnungEdit.setText(QStringLiteral("KA-4"));
     app.p().ProbenahmeArtRadioGroup.setIndex(0);
-    app.ctx().NextInspectionDate = QDate(2031, 12, 12);
+    app.inspection().context.NextInspectionDate = QDate(2031, 12, 12);
     QImage photo(400, 300, QImage::Format_RGB32);
     photo.fill(Qt::gray);
-    QBuffer buffer(&app.photos()[0].bytes);
+    QBuffer buffer(&app.inspection().photos[0].bytes);
     buffer.open(QIODevice::WriteOnly);
     photo.save(&buffer, "JPEG");
-    app.photos()[0].FotoName = QStringLiteral("0001.jpg");
+    app.inspection().photos[0].FotoName = QStringLiteral("0001.jpg");
     documents::Document log = build();
     EXPECT_EQ(log.text(QStringLiteral("Text11")), QStringLiteral("KA-4"));
     EXPECT_EQ(log.text(QStringLiteral("Text16")), QStringLiteral("0,80"));

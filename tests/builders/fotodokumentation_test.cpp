@@ -37,13 +37,13 @@ QByteArray smallJpeg()
 
 class Fotodokumentation : public testing::Test {
 protected:
-    Fotodokumentation() { app.ctx().TemplatesFolder = QStringLiteral(SEPIRO_STAGE_DIR); }
+    Fotodokumentation() { app.inspection().context.TemplatesFolder = QStringLiteral(SEPIRO_STAGE_DIR); }
 
     void fill(const std::set<int> &numbers)
     {
         static const QByteArray jpeg = smallJpeg();
         for (int n : numbers) {
-            PhotoSlot &slot = app.photos()[std::size_t(n - 1)];
+            inspection::PhotoSlot &slot = app.inspection().photos[std::size_t(n - 1)];
             slot.FotoName = QStringLiteral("%1.jpg").arg(n, 4, 10, QLatin1Char('0'));
             slot.bytes = jpeg;
             slot.format = "jpeg";
@@ -54,13 +54,13 @@ protected:
     QByteArray build()
     {
         builders::PhotoDescriptions descriptions;
-        for (int n = 1; n <= PhotoSlotCount; ++n)
+        for (int n = 1; n <= inspection::PhotoSlotCount; ++n)
             descriptions[std::size_t(n - 1)] = QStringLiteral("Foto %1 beschrieben").arg(n);
         documents::WordSession session(ui, out.path());
         session.start({}, {}, 1);
         EXPECT_TRUE(
             session.newDocument(QStringLiteral(SEPIRO_STAGE_DIR "/SkizzenFA/Fotodokumentation.docx")));
-        builders::placePhotos(session, app.photos(), descriptions);
+        builders::placePhotos(session, app.inspection().photos, descriptions);
         const QString written = session.finish(QStringLiteral("Fotodokumentation"));
         EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'\n').toStdString();
         QFile file(written);
@@ -103,7 +103,7 @@ TEST_F(Fotodokumentation, GroupsArePlacedOnlyWhenTheirFirstPhotoExists)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        for (PhotoSlot &slot : app.photos())
+        for (inspection::PhotoSlot &slot : app.inspection().photos)
             slot = {};
         fill(c.photos);
         documents::Document document = documents::Document::fromBytes(build(), {});
@@ -127,7 +127,7 @@ TEST_F(Fotodokumentation, EmptySlotsOnAKeptPageAreCleared)
 TEST_F(Fotodokumentation, AllTwentyPhotosKeepEveryPageAndTheLetterheadNamesFirmAndProject)
 {
     std::set<int> all;
-    for (int n = 1; n <= PhotoSlotCount; ++n)
+    for (int n = 1; n <= inspection::PhotoSlotCount; ++n)
         all.insert(n);
     fill(all);
     app.einstellungen().PruferFirmaEdit.setText(QStringLiteral("Prüfdienst Nord GmbH"));

@@ -179,8 +179,8 @@ class Skizze : public testing::Test {
 protected:
     Skizze()
     {
-        app.ctx().TemplatesFolder = QStringLiteral(SEPIRO_STAGE_DIR);
-        app.ctx().SettingsFolder = settingsDir.path() + u'/';
+        app.inspection().context.TemplatesFolder = QStringLiteral(SEPIRO_STAGE_DIR);
+        app.inspection().context.SettingsFolder = settingsDir.path() + u'/';
         core::IniFile user = settings::defaultUserFile(settingsDir.filePath(settings::UserFileName));
         settings::migrateSketchLocations(user);
         EXPECT_TRUE(user.save().ok);

@@ -31,7 +31,7 @@ ConstructionInput roundTank()
 
 TEST(Construction, RoundTankOnly_GivesVolumesDepthAndWettedArea)
 {
-    const ConstructionResult r = berechneBautechnik(roundTank(), ConstructionRecord{});
+    const ConstructionResult r = berechneBautechnik(roundTank(), inspection::ConstructionRecord{});
     ASSERT_TRUE(r.ok());
     EXPECT_NEAR(r.record.betriebsVolumen, 3.14159 * 1.5 * 1000, 1e-9);
     EXPECT_NEAR(r.record.gesamtVolumen, 3.14159 * 3 * 1000, 1e-9);
@@ -53,7 +53,7 @@ TEST(Construction, InletHeightZero_TankHasNoWettedOrInnerSurface)
     ConstructionInput in = roundTank();
     in.einlaufH = 0;
     const ConstructionResult r =
-        berechneBautechnik(in, berechneBautechnik(roundTank(), ConstructionRecord{}).record);
+        berechneBautechnik(in, berechneBautechnik(roundTank(), inspection::ConstructionRecord{}).record);
     EXPECT_DOUBLE_EQ(r.record.monolith.wettedWallArea, 0.0);
     EXPECT_DOUBLE_EQ(r.record.innenflaecheMonolith, 0.0);
     EXPECT_DOUBLE_EQ(r.record.benetzteFlaeche, 0.0);
@@ -67,7 +67,7 @@ TEST(Construction, InletAboveTheWettedZone_LeavesNoWettedWallRatherThanANegative
         ConstructionInput in = roundTank();
         in.monolith = rechteck ? rechteckig(2, 1, 3) : rund(2, 3);
         in.einlaufH = 2.9; // 2.9 + 0.15 + 0.1 lies above the tank's 3 m
-        const ConstructionResult r = berechneBautechnik(in, ConstructionRecord{});
+        const ConstructionResult r = berechneBautechnik(in, inspection::ConstructionRecord{});
         EXPECT_DOUBLE_EQ(r.record.monolith.wettedWallArea, 0.0) << rechteck;
         EXPECT_DOUBLE_EQ(r.record.benetzteFlaeche, 0.0) << rechteck;
         EXPECT_GT(r.record.innenflaecheMonolith, 0.0) << rechteck;
@@ -80,10 +80,12 @@ TEST(Construction, TwoOpenings_CountShaftPartsTwice_TopSectionAndTankOnce)
     ConstructionInput in = roundTank();
     in.deckel = rund(0.6, 0.2);
     in.aufsatz = rund(1.0, 0.5);
-    const ConstructionRecord one = berechneBautechnik(in, ConstructionRecord{}).record;
+    const inspection::ConstructionRecord one =
+        berechneBautechnik(in, inspection::ConstructionRecord{}).record;
     // WHEN there are two openings
     in.anzahl = 2;
-    const ConstructionRecord two = berechneBautechnik(in, ConstructionRecord{}).record;
+    const inspection::ConstructionRecord two =
+        berechneBautechnik(in, inspection::ConstructionRecord{}).record;
     // THEN the cover's 56.5 l and 0.377 m² count once more, the depth does not change
     EXPECT_NEAR(two.deckel.volume, 56.54862, 1e-9);
     EXPECT_NEAR(two.deckel.wallArea, 0.3769908, 1e-9);
@@ -100,7 +102,8 @@ TEST(Construction, UncheckingPart_ZeroesItsContributionsAtOnce)
     ConstructionInput in = roundTank();
     in.hals = rund(0.6, 0.4);
     in.platte = rund(0.6, 0.15);
-    const ConstructionRecord before = berechneBautechnik(in, ConstructionRecord{}).record;
+    const inspection::ConstructionRecord before =
+        berechneBautechnik(in, inspection::ConstructionRecord{}).record;
     ASSERT_GT(before.hals.volume, 0.0);
 
     in.hals.vorhanden = false;
@@ -110,7 +113,7 @@ TEST(Construction, UncheckingPart_ZeroesItsContributionsAtOnce)
     EXPECT_DOUBLE_EQ(after.record.hals.height, 0.0);
     EXPECT_DOUBLE_EQ(after.record.platte.totalArea, 0.0);
     EXPECT_DOUBLE_EQ(after.record.gesamtVolumen,
-                     berechneBautechnik(roundTank(), ConstructionRecord{}).record.gesamtVolumen);
+                     berechneBautechnik(roundTank(), inspection::ConstructionRecord{}).record.gesamtVolumen);
     EXPECT_EQ(after.lines.size(), 2); // the tank's two lines only
 }
 
@@ -122,7 +125,7 @@ TEST(Construction, RectangularPlateOnRectangularTank)
     in.einlaufH = 1.0;
     in.einlaufDN = 100;
     in.auslaufH = 0.9;
-    const ConstructionRecord r = berechneBautechnik(in, ConstructionRecord{}).record;
+    const inspection::ConstructionRecord r = berechneBautechnik(in, inspection::ConstructionRecord{}).record;
     EXPECT_NEAR(r.platte.volume, 96, 1e-9);
     EXPECT_NEAR(r.platte.wallArea, 0.56, 1e-12);
     EXPECT_NEAR(r.platte.totalArea, 3 * 2 - 0.8 * 0.6 + 0.56, 1e-12);
@@ -149,7 +152,7 @@ TEST_P(Cone, HeightVolumeAndWall)
     ConstructionInput in = roundTank();
     in.konus = BauteilInput{true, false, 0.6, 1.0, GetParam().third};
     in.halberKonus = GetParam().halb;
-    const ConstructionResult r = berechneBautechnik(in, ConstructionRecord{});
+    const ConstructionResult r = berechneBautechnik(in, inspection::ConstructionRecord{});
     ASSERT_TRUE(r.ok());
     EXPECT_NEAR(r.record.konus.H, GetParam().H, 1e-12);
     EXPECT_NEAR(r.record.konus.volume, GetParam().volume, 1e-9);
@@ -168,7 +171,8 @@ INSTANTIATE_TEST_SUITE_P(Konus, Cone,
 TEST(Cone, SlantShorterThanRadiusDifference_ReportsAndChangesNothing)
 {
     // GIVEN a finished calculation
-    const ConstructionRecord previous = berechneBautechnik(roundTank(), ConstructionRecord{}).record;
+    const inspection::ConstructionRecord previous =
+        berechneBautechnik(roundTank(), inspection::ConstructionRecord{}).record;
     // WHEN the slant 0.1 is shorter than r2 - r1 = 0.2
     ConstructionInput in = roundTank();
     in.deckel = rund(0.6, 0.2);
@@ -191,14 +195,15 @@ TEST(Cone, HalfConeIgnoresSlantCheck)
     ConstructionInput in = roundTank();
     in.konus = BauteilInput{true, false, 0.6, 1.0, 0.1};
     in.halberKonus = true;
-    EXPECT_TRUE(berechneBautechnik(in, ConstructionRecord{}).ok());
+    EXPECT_TRUE(berechneBautechnik(in, inspection::ConstructionRecord{}).ok());
 }
 
 TEST(Cone, DimensionNotPositive_KeepsPreviousHeightVolumeAndWall)
 {
     ConstructionInput in = roundTank();
     in.konus = BauteilInput{true, false, 0.6, 1.0, 0.5};
-    const ConstructionRecord before = berechneBautechnik(in, ConstructionRecord{}).record;
+    const inspection::ConstructionRecord before =
+        berechneBautechnik(in, inspection::ConstructionRecord{}).record;
 
     in.konus.edit1 = 0;
     const ConstructionResult r = berechneBautechnik(in, before);
@@ -220,7 +225,7 @@ class ComponentCode : public testing::TestWithParam<CodeCase> {};
 TEST_P(ComponentCode, FromCheckBoxesOpeningsAndHalfCone)
 {
     EXPECT_EQ(componentCode(GetParam().input), QLatin1String(GetParam().code));
-    EXPECT_EQ(berechneBautechnik(GetParam().input, ConstructionRecord{}).record.code,
+    EXPECT_EQ(berechneBautechnik(GetParam().input, inspection::ConstructionRecord{}).record.code,
               QLatin1String(GetParam().code));
 }
 
@@ -298,7 +303,7 @@ class SolutionPathGolden : public testing::TestWithParam<GoldenCase> {};
 
 TEST_P(SolutionPathGolden, FullCalculation_MatchesFixture)
 {
-    const ConstructionResult r = berechneBautechnik(GetParam().input, ConstructionRecord{});
+    const ConstructionResult r = berechneBautechnik(GetParam().input, inspection::ConstructionRecord{});
     ASSERT_TRUE(r.ok());
     const QString actual = r.lines.join(u'\n') + u'\n';
     expectGolden(QStringLiteral(SEPIRO_FIXTURES_DIR "/calc/%1.txt").arg(QLatin1String(GetParam().name)),

@@ -62,9 +62,9 @@ TEST(Simultaneity, FactorsPerCount_DishwashersHaveTheirOwn)
 }
 
 // A state that no calculation would produce, to see what a rejected calculation leaves.
-SizingState markedState()
+inspection::SizingState markedState()
 {
-    SizingState s;
+    inspection::SizingState s;
     s.requiredNS = 7;
     s.requiredVolume = 700;
     s.Qs = 4.2;
@@ -75,7 +75,7 @@ SizingState markedState()
 
 void expectUnchanged(const SizingResult &result)
 {
-    const SizingState m = markedState();
+    const inspection::SizingState m = markedState();
     EXPECT_EQ(result.state.requiredNS, m.requiredNS);
     EXPECT_EQ(result.state.requiredVolume, m.requiredVolume);
     EXPECT_EQ(result.state.Qs, m.Qs);
@@ -112,7 +112,7 @@ class MeatPage : public testing::TestWithParam<MeatCase> {};
 TEST_P(MeatPage, Calculate_GivesFlowSizeAndVolume)
 {
     const MeatCase &c = GetParam();
-    const SizingResult r = berechneFleisch(c.input, SizingState{});
+    const SizingResult r = berechneFleisch(c.input, inspection::SizingState{});
     ASSERT_TRUE(r.ok()) << r.error->message.toStdString();
     EXPECT_DOUBLE_EQ(r.state.V, c.V);
     EXPECT_NEAR(r.state.Qs, c.Qs, 1e-9);
@@ -238,7 +238,7 @@ class KitchenPage : public testing::TestWithParam<KitchenCase> {};
 TEST_P(KitchenPage, Calculate_GivesFlowSizeAndVolume)
 {
     const KitchenCase &c = GetParam();
-    const SizingResult r = berechneKueche(c.input, SizingState{});
+    const SizingResult r = berechneKueche(c.input, inspection::SizingState{});
     ASSERT_TRUE(r.ok()) << r.error->message.toStdString();
     EXPECT_DOUBLE_EQ(r.state.V, c.V);
     EXPECT_NEAR(r.state.Qs, c.Qs, 1e-9);
@@ -335,7 +335,7 @@ SummationInput detailed(std::initializer_list<std::pair<int, int>> lineCounts, i
 TEST(DetailedPage, SixSinksAndTwoDishwashers_SumTheirContributions)
 {
     // GIVEN six sinks with trap 40 mm and two dishwashers, with slaughter
-    const SizingResult r = berechneSummation(detailed({{5, 6}, {9, 2}}, 0), SizingState{});
+    const SizingResult r = berechneSummation(detailed({{5, 6}, {9, 2}}, 0), inspection::SizingState{});
     ASSERT_TRUE(r.ok());
     // THEN 6 x 0.8 x 0.20 and 2 x 2.0 x 0.45, every other line 0
     EXPECT_DOUBLE_EQ(r.state.beitraege[4], 0.96);
@@ -350,7 +350,7 @@ TEST(DetailedPage, EveryLineOnce_UsesEachOutflow)
     SummationInput in = detailed({}, 1);
     in.anzahl.fill(1);
     in.fd = 1;
-    const SizingResult r = berechneSummation(in, SizingState{});
+    const SizingResult r = berechneSummation(in, inspection::SizingState{});
     ASSERT_TRUE(r.ok());
     // q without the dishwasher 25.6 at 0.45, the dishwasher 2.0 at 0.6: 12.72; x 1.5 = 19.08
     EXPECT_NEAR(r.state.Qs, 12.72, 1e-9);
@@ -424,7 +424,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SizingState, EachPageKeepsTheOtherPagesValues)
 {
     // GIVEN a detailed calculation
-    const SizingResult detailedResult = berechneSummation(detailed({{9, 2}}, 1), SizingState{});
+    const SizingResult detailedResult = berechneSummation(detailed({{9, 2}}, 1), inspection::SizingState{});
     // WHEN the kitchen page calculates afterwards
     const SizingResult r = berechneKueche(kitchen(5, 0.0, 100.0, 10), detailedResult.state);
     // THEN the contributions stay for the data sheet and the kitchen values are set
@@ -448,7 +448,7 @@ class Verdict : public testing::TestWithParam<VerdictCase> {};
 
 TEST_P(Verdict, RequiredAgainstInstalled)
 {
-    SizingState s;
+    inspection::SizingState s;
     s.requiredNS = 15;
     s.requiredVolume = 1500;
     const SizingVerdict v = bewerteBemessung(s, GetParam().installedNS, GetParam().installedVolume);

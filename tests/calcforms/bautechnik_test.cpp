@@ -37,8 +37,8 @@ TEST_F(BautechnikTest, RecalculatesOnEveryChangeAndReformatsOnExit)
     EXPECT_EQ(fa.MGesamt.caption(), QStringLiteral("3,00 Meter"));
     EXPECT_EQ(fa.MBetrieb.caption(), QStringLiteral("1,50 Meter"));
     EXPECT_EQ(fa.QMGesamt.caption(), QStringLiteral("9,74 m²"));
-    EXPECT_NEAR(app.constructionFA().betriebsVolumen, 4712.385, 0.01);
-    EXPECT_EQ(app.constructionSF().betriebsVolumen, 0) << "each window keeps its own record";
+    EXPECT_NEAR(app.inspection().constructionFA.betriebsVolumen, 4712.385, 0.01);
+    EXPECT_EQ(app.inspection().constructionSF.betriebsVolumen, 0) << "each window keeps its own record";
     EXPECT_EQ(sf.LBetrieb.caption(), QStringLiteral("0 Liter"));
 
     // A change of the list fields recalculates as well: a wider inlet lowers the wetted wall.
@@ -54,14 +54,14 @@ TEST_F(BautechnikTest, PartsCountPerOpeningAndVanishWhenUnchecked)
     type(sf.Deckel.Edit1, "0,6");
     type(sf.Deckel.Edit2, "0,2");
     sf.Anzahl.userSelect(1);
-    EXPECT_NEAR(app.constructionSF().deckel.volume, 56.55, 0.01);
-    EXPECT_NEAR(app.constructionSF().gesamtVolumen, 2 * 56.5487 + 9424.77, 0.01);
-    EXPECT_EQ(app.constructionSF().code, QStringLiteral("00000000020"));
+    EXPECT_NEAR(app.inspection().constructionSF.deckel.volume, 56.55, 0.01);
+    EXPECT_NEAR(app.inspection().constructionSF.gesamtVolumen, 2 * 56.5487 + 9424.77, 0.01);
+    EXPECT_EQ(app.inspection().constructionSF.code, QStringLiteral("00000000020"));
     EXPECT_EQ(sf.MGesamt.caption(), QStringLiteral("3,20 Meter"));
 
     sf.CheckBox1.userCheck(false);
     EXPECT_FALSE(sf.Deckel.Edit1.visible());
-    EXPECT_EQ(app.constructionSF().deckel.volume, 0);
+    EXPECT_EQ(app.inspection().constructionSF.deckel.volume, 0);
     EXPECT_EQ(sf.LGesamt.caption(), QStringLiteral("9425 Liter"));
     EXPECT_EQ(sf.MGesamt.caption(), QStringLiteral("3,00 Meter"));
 }
@@ -102,7 +102,7 @@ TEST_F(BautechnikTest, ShapeSwitchesRelabelTheGroup)
 TEST_F(BautechnikTest, APointInADimensionNamesTheFieldAndKeepsTheResults)
 {
     roundTank(fa);
-    const calc::ConstructionRecord before = app.constructionFA();
+    const inspection::ConstructionRecord before = app.inspection().constructionFA;
     ui.clearLog();
     type(fa.Monolith.Edit1, "2.5");
     // Reported once, when the field is left, not while typing.
@@ -112,13 +112,13 @@ TEST_F(BautechnikTest, APointInADimensionNamesTheFieldAndKeepsTheResults)
     EXPECT_TRUE(m.contains(QStringLiteral("Komma"))) << m.toStdString();
     EXPECT_EQ(fa.Monolith.Edit1.text(), QStringLiteral("2.5"));
     EXPECT_EQ(fa.LGesamt.caption(), QStringLiteral("9425 Liter"));
-    EXPECT_EQ(app.constructionFA().gesamtVolumen, before.gesamtVolumen);
+    EXPECT_EQ(app.inspection().constructionFA.gesamtVolumen, before.gesamtVolumen);
 
     // Any other change meets the wrong field and says so at once.
     ui.clearLog();
     fa.Anzahl.userSelect(1);
     EXPECT_EQ(ui.messages(), QStringList{m});
-    EXPECT_EQ(app.constructionFA().anzahl, 1);
+    EXPECT_EQ(app.inspection().constructionFA.anzahl, 1);
 }
 
 TEST_F(BautechnikTest, AConeWithoutARealHeightIsReportedOnceWhenTheFieldIsLeft)
@@ -129,11 +129,11 @@ TEST_F(BautechnikTest, AConeWithoutARealHeightIsReportedOnceWhenTheFieldIsLeft)
     ui.clearLog();
     type(fa.Konus.Edit3, "0,1"); // shorter than the difference of the radii, 0,2
     ASSERT_EQ(ui.messages().size(), 1);
-    EXPECT_EQ(app.constructionFA().konus.H, 0);
+    EXPECT_EQ(app.inspection().constructionFA.konus.H, 0);
     ui.clearLog();
     type(fa.Konus.Edit3, "0,5");
     EXPECT_TRUE(ui.messages().isEmpty());
-    EXPECT_NEAR(app.constructionFA().konus.H, 0.458, 0.001);
+    EXPECT_NEAR(app.inspection().constructionFA.konus.H, 0.458, 0.001);
 }
 
 TEST_F(BautechnikTest, EmptiedFieldsBecomeZero)
@@ -167,7 +167,7 @@ TEST_F(BautechnikTest, SolutionPathShowsOneCalculationAndStaysBounded)
                              QStringLiteral("Monolith Volumen  /  V = pi * r² * h * 1000  =  9424,77"),
                              QStringLiteral("Monolith Innenwandfläche ab 10cm über RA  /  M = u * (h - (eh + "
                                             "(ed / 1000) + 0,1)  =  9,738929")};
-    EXPECT_LE(memo.Memo.lines().size(), calc::SolutionPath::DefaultKeep * one.size());
+    EXPECT_LE(memo.Memo.lines().size(), inspection::SolutionPath::DefaultKeep * one.size());
 
     bool shown = false;
     ui.whileModal = [&](core::Form &form) {

@@ -49,13 +49,13 @@ TEST_P(BemessungPages, ReportsMissingInputsInOrderThenComputes)
     app::TBemessungForm &f = app.bemessung();
     for (const Step &step : c.preset)
         step(f);
-    const app::Bewertung untouched = app.assessments().Bemessung[0];
+    const inspection::Bewertung untouched = app.inspection().assessments.Bemessung[0];
     for (const Pruefschritt &check : c.checks) {
         ui.clearLog();
         ASSERT_TRUE(f.control(QString::fromUtf8(c.calculate))->userClick());
         ASSERT_EQ(ui.messages(), QStringList{QString::fromUtf8(check.message)});
         EXPECT_EQ(f.control(QString::fromUtf8(c.nsLabel))->text(), QString());
-        EXPECT_EQ(app.sizing().requiredNS, 0);
+        EXPECT_EQ(app.inspection().sizing.requiredNS, 0);
         check.fill(f);
     }
     ui.clearLog();
@@ -63,8 +63,8 @@ TEST_P(BemessungPages, ReportsMissingInputsInOrderThenComputes)
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
     EXPECT_EQ(f.control(QString::fromUtf8(c.nsLabel))->text(), c.ns);
     EXPECT_EQ(f.control(QString::fromUtf8(c.volumeLabel))->text(), c.volume);
-    EXPECT_EQ(QString::number(app.sizing().requiredNS), c.ns);
-    EXPECT_EQ(app.assessments().Bemessung[0], untouched) << "calculating alone assesses nothing";
+    EXPECT_EQ(QString::number(app.inspection().sizing.requiredNS), c.ns);
+    EXPECT_EQ(app.inspection().assessments.Bemessung[0], untouched) << "calculating alone assesses nothing";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -130,18 +130,18 @@ TEST_F(CalcFormsTest, QuantityFieldsExcludeEachOtherAndStoreAtOnce)
     EXPECT_FALSE(f.MpEdit.enabled());
     EXPECT_FALSE(f.MpEditLabel.enabled());
     EXPECT_EQ(f.MpEdit.text(), QStringLiteral("0"));
-    EXPECT_EQ(app.sizing().V, 500);
+    EXPECT_EQ(app.inspection().sizing.V, 500);
     f.VEdit.userSetText(QString());
     EXPECT_TRUE(f.MpEdit.enabled());
     f.MpEdit.userSetText(QStringLiteral("80"));
     EXPECT_FALSE(f.VEdit.enabled());
-    EXPECT_EQ(app.sizing().Mp, 80);
+    EXPECT_EQ(app.inspection().sizing.Mp, 80);
 
     f.mkedit.userSetText(QStringLiteral("120"));
     EXPECT_FALSE(f.VkEdit.enabled());
     EXPECT_FALSE(f.VkEditLabel.enabled());
     EXPECT_EQ(f.VkEdit.text(), QStringLiteral("0"));
-    EXPECT_EQ(app.sizing().M, 120);
+    EXPECT_EQ(app.inspection().sizing.M, 120);
 }
 
 // The hotel kitchen needs NS 2 and 200 l; installed values decide the two sizing slots.
@@ -171,8 +171,8 @@ class BemessungAssessment : public KuechenBemessung, public ::testing::WithParam
 TEST_P(BemessungAssessment, ComparesWithTheInstalledSeparatorAndSludgeTrap)
 {
     const InstalledCase &c = GetParam();
-    app.form1().NenngroesseNS = c.ns;
-    app.form1().SchlammfangInhalt = c.volume;
+    app.inspection().published.NenngroesseNS = c.ns;
+    app.inspection().published.SchlammfangInhalt = c.volume;
     hotelKitchen();
     bool sizingOpenWhileAsked = false;
     ui.whileModal = [&](core::Form &form) {
@@ -188,10 +188,10 @@ TEST_P(BemessungAssessment, ComparesWithTheInstalledSeparatorAndSludgeTrap)
     };
     app.bemessung().showModal();
 
-    const app::Bewertung defect{2, 3, 1};
-    const app::Bewertung none{};
-    EXPECT_EQ(app.assessments().Bemessung[0], c.nsDefect ? defect : none);
-    EXPECT_EQ(app.assessments().Bemessung[1], c.volumeDefect ? defect : none);
+    const inspection::Bewertung defect{2, 3, 1};
+    const inspection::Bewertung none{};
+    EXPECT_EQ(app.inspection().assessments.Bemessung[0], c.nsDefect ? defect : none);
+    EXPECT_EQ(app.inspection().assessments.Bemessung[1], c.volumeDefect ? defect : none);
     const app::TForm1 &main = app.form1();
     EXPECT_EQ(main.Label18.caption(), c.nsDefect ? QStringLiteral("Abscheideranlagen NS nicht ausreichend")
                                                  : QStringLiteral("Abscheideranlagen NS ist ausreichend"));
@@ -210,10 +210,10 @@ INSTANTIATE_TEST_SUITE_P(Table, BemessungAssessment,
 
 TEST_F(KuechenBemessung, LoadingAssessesWithoutAskingTheFollowUpQuestions)
 {
-    app.ctx().LoadingProject = true;
+    app.inspection().context.LoadingProject = true;
     hotelKitchen();
     app.bemessung().Button3Click();
-    EXPECT_EQ(app.assessments().Bemessung[0], (app::Bewertung{2, 3, 1}));
+    EXPECT_EQ(app.inspection().assessments.Bemessung[0], (inspection::Bewertung{2, 3, 1}));
     EXPECT_FALSE(ui.log().contains(QStringLiteral("show: TBemessung2Form")));
     EXPECT_EQ(app.form1().sButton4.imageIndex(), app::TForm1::DoneImage);
 }
@@ -231,8 +231,8 @@ TEST_F(KuechenBemessung, AbbrechenClosesEveryPageWithoutAssessing)
         app.bemessung().showModal();
     }
     EXPECT_EQ(app.bemessung().NSKLabel.caption(), QStringLiteral("2")) << "the results stay";
-    EXPECT_EQ(app.assessments().Bemessung[0], app::Bewertung{});
-    EXPECT_EQ(app.form1().Label18.caption(), app::TForm1::notYetEntered());
+    EXPECT_EQ(app.inspection().assessments.Bemessung[0], inspection::Bewertung{});
+    EXPECT_EQ(app.form1().Label18.caption(), inspection::Overview::notYetEntered());
     EXPECT_FALSE(ui.log().contains(QStringLiteral("show: TBemessung2Form")));
 }
 
@@ -247,8 +247,8 @@ TEST_F(KuechenBemessung, AStoppedCalculationConfirmsNothing)
     ui.clearLog();
     app.bemessung().Button3.userClick();
     EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("Reinigungsmittelanwendung Eingabe erforderlich")});
-    EXPECT_EQ(app.assessments().Bemessung[0], app::Bewertung{});
-    EXPECT_EQ(app.form1().Label18.caption(), app::TForm1::notYetEntered());
+    EXPECT_EQ(app.inspection().assessments.Bemessung[0], inspection::Bewertung{});
+    EXPECT_EQ(app.form1().Label18.caption(), inspection::Overview::notYetEntered());
     EXPECT_EQ(app.form1().sButton4.imageIndex(), imageBefore);
 }
 
@@ -266,8 +266,8 @@ TEST_F(CalcFormsTest, ASizeBeyondTheTableLeavesNoSizeToConfirm)
     f.Button9.userClick();
     EXPECT_EQ(ui.messages().size(), 1);
     EXPECT_EQ(f.Label31.caption(), QString());
-    EXPECT_EQ(app.sizing().requiredNS, 0);
-    EXPECT_EQ(app.assessments().Bemessung[0], app::Bewertung{});
+    EXPECT_EQ(app.inspection().sizing.requiredNS, 0);
+    EXPECT_EQ(app.inspection().assessments.Bemessung[0], inspection::Bewertung{});
     EXPECT_FALSE(ui.log().contains(QStringLiteral("show: TBemessung2Form")));
 }
 
@@ -281,7 +281,7 @@ TEST_F(CalcFormsTest, APointInANumberIsReportedWithTheFieldAndKeepsTheResults)
         c->userSelect(0);
     f.Button2.userClick();
     ASSERT_EQ(f.NSLabel.caption(), QStringLiteral("40"));
-    const calc::SizingState before = app.sizing();
+    const inspection::SizingState before = app.inspection().sizing;
 
     ui.clearLog();
     f.VEdit.userSetText(QStringLiteral("1.500"));
@@ -296,8 +296,8 @@ TEST_F(CalcFormsTest, APointInANumberIsReportedWithTheFieldAndKeepsTheResults)
     }
     EXPECT_EQ(f.NSLabel.caption(), QStringLiteral("40"));
     EXPECT_EQ(f.SFLabel.caption(), QStringLiteral("4000 Liter"));
-    EXPECT_EQ(app.sizing().V, before.V);
-    EXPECT_EQ(app.sizing().Qs, before.Qs);
+    EXPECT_EQ(app.inspection().sizing.V, before.V);
+    EXPECT_EQ(app.inspection().sizing.Qs, before.Qs);
 
     // An emptied count of the detailed page is refused the same way.
     ui.clearLog();
@@ -305,7 +305,7 @@ TEST_F(CalcFormsTest, APointInANumberIsReportedWithTheFieldAndKeepsTheResults)
     f.Button8.userClick();
     ASSERT_EQ(ui.messages().size(), 1);
     EXPECT_TRUE(ui.messages().first().contains(QStringLiteral("Kochkessel Auslauf 70 mm")));
-    EXPECT_EQ(app.sizing().Qs, before.Qs);
+    EXPECT_EQ(app.inspection().sizing.Qs, before.Qs);
 }
 
 TEST_F(CalcFormsTest, KindOfEstablishmentSwitchesPagesOnlyFromTheMainWindow)
@@ -351,8 +351,8 @@ TEST_P(Bemessungsfragen, AnswerSetsSlotAndLabel)
     const FrageCase &c = GetParam();
     app::TBemessung2Form &f = app.bemessung2();
     ASSERT_TRUE(f.control(QString::fromLatin1(c.list))->userSelect(c.index));
-    EXPECT_EQ(app.assessments().Bemessungsfragen[c.slot],
-              (c.defect ? app::Bewertung{2, 2, 1} : app::Bewertung{}));
+    EXPECT_EQ(app.inspection().assessments.Bemessungsfragen[c.slot],
+              (c.defect ? inspection::Bewertung{2, 2, 1} : inspection::Bewertung{}));
     EXPECT_EQ(f.control(QString::fromLatin1(c.label))->text(),
               c.defect ? QStringLiteral("erheblicher Mangel, 3 Monate Frist")
                        : QStringLiteral("Keine Mängel"));

@@ -41,8 +41,8 @@ TEST_F(CalcFormsTest, HotelKitchenScenarioReachesTheMainWindow)
     for (const char *value : {"Sizing.requiredNS=2", "Sizing.requiredVolume=200", "Sizing.V=10000",
                               "ConstructionFA.code=00000000010", "ConstructionSF.gesamtVolumen=0"})
         EXPECT_TRUE(lines.contains(QString::fromUtf8(value))) << value;
-    EXPECT_EQ(app.assessments().Bemessung[0], (app::Bewertung{2, 3, 1}));
-    EXPECT_EQ(app.assessments().Bemessungsfragen[1], app::Bewertung{});
+    EXPECT_EQ(app.inspection().assessments.Bemessung[0], (inspection::Bewertung{2, 3, 1}));
+    EXPECT_EQ(app.inspection().assessments.Bemessungsfragen[1], inspection::Bewertung{});
 }
 
 } // namespace

@@ -10,11 +10,11 @@ class CalcFormsTest : public ::testing::Test {
 protected:
     CalcFormsTest()
     {
-        app.ctx().DeficiencyClass = {QStringLiteral("geringfügiger Mangel"),
-                                     QStringLiteral("erheblicher Mangel"),
-                                     QStringLiteral("gefährlicher Mangel")};
-        app.ctx().DeadlineText = {QStringLiteral("1 Monat"), QStringLiteral("3 Monate"),
-                                  QStringLiteral("6 Monate"), QStringLiteral("max. 5 Jahre")};
+        app.inspection().context.DeficiencyClass = {QStringLiteral("geringfügiger Mangel"),
+                                                    QStringLiteral("erheblicher Mangel"),
+                                                    QStringLiteral("gefährlicher Mangel")};
+        app.inspection().context.DeadlineText = {QStringLiteral("1 Monat"), QStringLiteral("3 Monate"),
+                                                 QStringLiteral("6 Monate"), QStringLiteral("max. 5 Jahre")};
     }
 
     core::ScriptedUi ui;

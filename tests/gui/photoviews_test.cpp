@@ -129,7 +129,7 @@ TEST_F(DocumentViews, PhotoDroppedOnASlotLoadsIntoIt)
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(tile, &drop);
 
-    EXPECT_EQ(app.photos()[2].FotoName, QStringLiteral("0003.jpg"));
+    EXPECT_EQ(app.inspection().photos[2].FotoName, QStringLiteral("0003.jpg"));
     EXPECT_EQ(app.bilder().picture(3).text(), QStringLiteral("64x48"));
 }
 

@@ -64,7 +64,9 @@ TEST(Views, MainWindowReflectsModelChangesAndReportsEdits)
     const auto modifiedMark = [&] { return find<QLabel>(window, QStringLiteral("geändert")); };
     EXPECT_EQ(modifiedMark(), nullptr);
 
-    app::TForm1::setStatus(f.Label2, QStringLiteral("erhebliche Mängel"), true);
+    app.inspection().overview.setLine(inspection::Overview::Line::Ordnungspruefung,
+                                      QStringLiteral("erhebliche Mängel"),
+                                      inspection::Overview::Tone::Deficient);
     QLabel *status = find<QLabel>(window, QStringLiteral("erhebliche Mängel"));
     ASSERT_NE(status, nullptr);
     EXPECT_EQ(status->palette().color(QPalette::WindowText), QColor(255, 0, 0));

@@ -59,7 +59,7 @@ TEST(Autosave, AKilledProgramOffersItsChangedProjectAtTheNextStart)
     // THEN the change is back, the project belongs to its file and still counts as changed
     EXPECT_EQ(second.form1().BetreiberFirmaEdit.text(), QStringLiteral("nach dem Speichern"));
     EXPECT_EQ(second.form1().HinweiseMemo.text(), QStringLiteral("a\nb"));
-    EXPECT_EQ(second.projectState().path, QFileInfo(file).absoluteFilePath());
+    EXPECT_EQ(second.inspection().project.path, QFileInfo(file).absoluteFilePath());
     EXPECT_TRUE(second.form1().Neu1.enabled());
     EXPECT_TRUE(project::isModified(second));
 

@@ -65,7 +65,7 @@ TEST(ProjectSave, CodesReservedLinesAndAPhotoInTheThirdSlotOnly)
     EXPECT_EQ(lines[344], QStringLiteral("Plathalter"));
     EXPECT_EQ(lines[179], QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
     EXPECT_EQ(lines.mid(180, 3), (QStringList{QString(), QString(), QStringLiteral("0003.jpg")}));
-    const QDir folder(app.ctx().PhotoFolder + QStringLiteral("Mensa.fai"));
+    const QDir folder(app.inspection().context.PhotoFolder + QStringLiteral("Mensa.fai"));
     EXPECT_EQ(folder.entryList(QDir::Files),
               (QStringList{QStringLiteral("Full_0003.jpg"), QStringLiteral("Print_0003.jpg")}));
     EXPECT_EQ(QImage(folder.filePath(QStringLiteral("Print_0003.jpg"))).size(), QSize(320, 240));
@@ -105,7 +105,7 @@ TEST(ProjectSave, CancelledDialogWritesNothingButKeepsTheReplacedFields)
     app.form1().Speichern1.userClick();
     EXPECT_EQ(app.form1().AuftraggeberFirmaEdit.text(), QStringLiteral("A-B"));
     EXPECT_EQ(app.form1().caption(), TForm1::mainCaption());
-    EXPECT_TRUE(app.projectState().path.isEmpty());
+    EXPECT_TRUE(app.inspection().project.path.isEmpty());
 }
 
 TEST(ProjectSave, SavingTwiceReplacesTheFileSoEachSectionAppearsOnce)
@@ -129,7 +129,7 @@ TEST(ProjectSave, ACharacterWindowsCannotHoldStopsTheSaveNamingTheField)
     ASSERT_EQ(home.ui().messages().size(), 1);
     EXPECT_TRUE(home.ui().messages()[0].contains(QStringLiteral("\"Ł\" in Ort")))
         << home.ui().messages()[0].toStdString();
-    EXPECT_FALSE(QDir(app.ctx().PhotoFolder + QStringLiteral("Mensa.fai")).exists());
+    EXPECT_FALSE(QDir(app.inspection().context.PhotoFolder + QStringLiteral("Mensa.fai")).exists());
 }
 
 TEST(ProjectSave, AFailedSaveSaysSoAndLeavesThePreviousFileAsItWas)
@@ -138,7 +138,7 @@ TEST(ProjectSave, AFailedSaveSaysSoAndLeavesThePreviousFileAsItWas)
     ProjectHome home;
     const QString file = savedProject(home);
     const QByteArray previous = readBytes(file);
-    const QString folder = home.app().ctx().PhotoFolder + QStringLiteral("Mensa.fai");
+    const QString folder = home.app().inspection().context.PhotoFolder + QStringLiteral("Mensa.fai");
     QDir(folder).removeRecursively();
     writeBytes(folder, "kein Ordner");
 
@@ -162,10 +162,10 @@ TEST(ProjectSave, AJpegIsWrittenAsItsOwnBytesAndOtherPicturesAreEncodedOnce)
     ASSERT_TRUE(app.bilder().loadPhoto(1, jpeg, QStringLiteral("a.jpg")));
     ASSERT_TRUE(app.bilder().loadPhoto(2, jpegOf({300, 200}, qRgb(9, 9, 9), "png"), QStringLiteral("b.png")));
     ASSERT_TRUE(home.saveAs(home.projectFile()));
-    const QDir folder(app.ctx().PhotoFolder + QStringLiteral("Mensa.fai"));
+    const QDir folder(app.inspection().context.PhotoFolder + QStringLiteral("Mensa.fai"));
     EXPECT_EQ(readBytes(folder.filePath(QStringLiteral("Full_0001.jpg"))), jpeg);
-    EXPECT_EQ(app.photos()[1].format, QByteArray("jpeg"));
-    EXPECT_EQ(app.photos()[1].bytes, readBytes(folder.filePath(QStringLiteral("Full_0002.jpg"))));
+    EXPECT_EQ(app.inspection().photos[1].format, QByteArray("jpeg"));
+    EXPECT_EQ(app.inspection().photos[1].bytes, readBytes(folder.filePath(QStringLiteral("Full_0002.jpg"))));
 
     // An unchanged photo's files are not written again.
     const QDateTime old = QDateTime::currentDateTime().addDays(-1);
@@ -225,7 +225,7 @@ TEST(ProjectLoad, WithoutTheDrainagePlanSectionPhotosTenToTwentyAndMeatValuesSta
 {
     ProjectHome home;
     const QString file = savedProject(home);
-    const QString folder = home.app().ctx().PhotoFolder + QStringLiteral("Mensa.fai");
+    const QString folder = home.app().inspection().context.PhotoFolder + QStringLiteral("Mensa.fai");
     writeBytes(QDir(folder).filePath(QStringLiteral("Full_0010.jpg")), jpegOf({8, 8}, qRgb(0, 0, 0)));
     writeBytes(file, edited(file, {}, project::LineCount,
                             "[Fotos]\r\nFoto10Name=0010.jpg\r\nFoto10Beschreibung=x\r\n"
@@ -234,7 +234,7 @@ TEST(ProjectLoad, WithoutTheDrainagePlanSectionPhotosTenToTwentyAndMeatValuesSta
     app.bemessung().ComboBox1.setIndex(4);
     const QString description = app.bilder().description(10).text();
     home.open(file);
-    EXPECT_FALSE(app.photos()[9].isFilled());
+    EXPECT_FALSE(app.inspection().photos[9].isFilled());
     EXPECT_EQ(app.bilder().description(10).text(), description);
     EXPECT_EQ(app.bemessung().ComboBox1.index(), 4);
     EXPECT_EQ(app.form1().AuftraggeberFirmaEdit.text(), QStringLiteral("Kantine Nord"));
@@ -250,10 +250,11 @@ TEST(ProjectLoad, NamesThatLeaveTheProjectFolderAreIgnoredAndReportedOnce)
                             "[PDFProbenahme]\r\nP1=C:geheim.pdf\r\nP2=gut.pdf\r\n"));
     App &app = home.start();
     home.open(file);
-    EXPECT_TRUE(app.documents().Entwaesserungsplan.isEmpty());
-    EXPECT_TRUE(app.documents().Pruefprotokoll[3][0].isEmpty());
-    EXPECT_EQ(QFileInfo(app.documents().Pruefprotokoll[3][1]).fileName(), QStringLiteral("gut.pdf"));
-    EXPECT_FALSE(app.photos()[0].isFilled());
+    EXPECT_TRUE(app.inspection().documents.Entwaesserungsplan.isEmpty());
+    EXPECT_TRUE(app.inspection().documents.Pruefprotokoll[3][0].isEmpty());
+    EXPECT_EQ(QFileInfo(app.inspection().documents.Pruefprotokoll[3][1]).fileName(),
+              QStringLiteral("gut.pdf"));
+    EXPECT_FALSE(app.inspection().photos[0].isFilled());
     // The incomplete project's own questions come too, as after entering it by hand.
     const QStringList messages = home.ui().messages().filter(QStringLiteral("Projektordner"));
     ASSERT_EQ(messages.size(), 1) << home.ui().messages().join(u'\n').toStdString();
@@ -266,7 +267,7 @@ TEST(ProjectLoad, BitmapsOfAnOlderVersionBecomeJpegFilesAndTheProjectIsSavedAgai
     // GIVEN an older project whose photo 1 is a bitmap in the project folder
     ProjectHome home;
     const QString file = savedProject(home);
-    const QString folder = home.app().ctx().PhotoFolder + QStringLiteral("Mensa.fai");
+    const QString folder = home.app().inspection().context.PhotoFolder + QStringLiteral("Mensa.fai");
     writeBytes(QDir(folder).filePath(QStringLiteral("Foto1.BMP")), jpegOf({100, 80}, qRgb(5, 6, 7), "bmp"));
     writeBytes(file, edited(file, {{181, "Foto1.BMP"}}));
 
@@ -279,8 +280,8 @@ TEST(ProjectLoad, BitmapsOfAnOlderVersionBecomeJpegFilesAndTheProjectIsSavedAgai
     EXPECT_EQ(dir.entryList(QDir::Files),
               (QStringList{QStringLiteral("Full_0001.jpg"), QStringLiteral("Print_0001.jpg")}));
     EXPECT_EQ(fileLines(file)[180], QStringLiteral("0001.jpg"));
-    EXPECT_EQ(app.photos()[0].FotoName, QStringLiteral("0001.jpg"));
-    EXPECT_FALSE(app.ctx().ConversionPending);
+    EXPECT_EQ(app.inspection().photos[0].FotoName, QStringLiteral("0001.jpg"));
+    EXPECT_FALSE(app.inspection().context.ConversionPending);
     EXPECT_FALSE(project::isModified(app));
     EXPECT_TRUE(home.ui().messages().filter(QStringLiteral("Foto")).isEmpty())
         << home.ui().messages().join(u'\n').toStdString();

@@ -31,12 +31,12 @@ struct Observed {
             o.lists.push_back(
                 static_cast<const core::ChoiceList *>(app.zustand().control(QString::fromUtf8(ls.list)))
                     ->items());
-        for (const PhotoSlot &slot : app.photos()) {
+        for (const inspection::PhotoSlot &slot : app.inspection().photos) {
             o.photoNames.push_back(slot.FotoName);
             o.photoHashes.push_back(
                 QCryptographicHash::hash(slot.bytes, QCryptographicHash::Sha1).toHex().left(12));
         }
-        const DocumentReferences &d = app.documents();
+        const inspection::DocumentReferences &d = app.inspection().documents;
         for (const auto &group : d.Pruefprotokoll)
             for (const QString &p : group)
                 o.documents.push_back(QFileInfo(p).fileName());
@@ -94,7 +94,7 @@ void answerEverything(ProjectHome &home)
     app.form1().HinweiseMemo.setText(QStringLiteral("Zeile eins\nZeile zwei"));
     app.bemessung().RadioGroup5.setIndex(0);
     app.bemessung().ComboBox1.setIndex(3);
-    DocumentReferences &docs = app.documents();
+    inspection::DocumentReferences &docs = app.inspection().documents;
     docs.Pruefprotokoll[0][1] = attach(home, QStringLiteral("Kombi2.pdf"));
     docs.Pruefprotokoll[2][0] = attach(home, QStringLiteral("Fett 1.pdf"));
     docs.Zulaufleitung[9] = attach(home, QStringLiteral("Leitung10.pdf"));
@@ -114,8 +114,9 @@ TEST(ProjectRoundTrip, EveryWindowAnsweredComesBackEqualInAFreshProgram)
     // Observed after saving: the PNG photo is kept as the JPEG written for it.
     const Observed before = Observed::of(home.app());
     EXPECT_EQ(home.app().form1().caption(), TForm1::mainCaption() + QStringLiteral(" - Mensa.fai"));
-    const QString folder = home.app().ctx().PhotoFolder + QStringLiteral("Mensa.fai");
-    EXPECT_EQ(home.app().documents().Entwaesserungsplan, QDir(folder).filePath(QStringLiteral("Plan.pdf")));
+    const QString folder = home.app().inspection().context.PhotoFolder + QStringLiteral("Mensa.fai");
+    EXPECT_EQ(home.app().inspection().documents.Entwaesserungsplan,
+              QDir(folder).filePath(QStringLiteral("Plan.pdf")));
 
     // WHEN a fresh program opens it from the menu, and another one from the command line
     home.start();
@@ -131,7 +132,7 @@ TEST(ProjectRoundTrip, EveryWindowAnsweredComesBackEqualInAFreshProgram)
     // THEN both hold the same project
     expectEqual(before, menu);
     expectEqual(before, commandLine);
-    EXPECT_EQ(QFileInfo(home.app().documents().Entwaesserungsplan).path(), folder);
+    EXPECT_EQ(QFileInfo(home.app().inspection().documents.Entwaesserungsplan).path(), folder);
 }
 
 TEST(ProjectRoundTrip, TheWrittenFileMatchesItsGoldenFile)

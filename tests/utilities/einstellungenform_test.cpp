@@ -74,7 +74,7 @@ TEST_F(Settings, ShowFillsSharedValuesAndSpeichernWritesEveryKey)
                          Key{"Prufer", "Prufer7", "Siebter"}, Key{"WordVorlage", "Vorlage3", "Vorlage 3"}})
         EXPECT_EQ(machine(k.section, k.key), QString::fromUtf8(k.expected)) << k.key;
     EXPECT_EQ(machine("FotoPfad", "Pfad"), env.path(QStringLiteral("Neu/Fotos")));
-    EXPECT_EQ(a->ctx().PhotoFolder, env.path(QStringLiteral("Neu/Fotos/")));
+    EXPECT_EQ(a->inspection().context.PhotoFolder, env.path(QStringLiteral("Neu/Fotos/")));
     EXPECT_TRUE(QFileInfo(env.path(QStringLiteral("Neu/Fotos"))).isDir());
     EXPECT_EQ(a->drucken().ComboBox2.items(),
               (QStringList{"Erika Muster", "", "Dritter", "", "", "", "Siebter"}));
@@ -154,7 +154,7 @@ TEST_F(Settings, UnwritableSettingsAreReportedAndTheDialogStaysOpen)
     prefs().SpeichernButton.userClick();
     ASSERT_EQ(env.ui.messages().size(), 1);
     EXPECT_TRUE(prefs().isShowing());
-    EXPECT_EQ(a->ctx().TemplateName[0], QStringLiteral("Vorlage 1"));
+    EXPECT_EQ(a->inspection().context.TemplateName[0], QStringLiteral("Vorlage 1"));
 
     prefs().JvDirectoryEdit1.userSetText(QString());
     prefs().SpeichernButton.userClick();

@@ -192,7 +192,7 @@ TEST_F(Update, DownloadWithMatchingChecksumDrivesTheGaugeAndIsInstalledLater)
     env.ui.answers = {core::Answer::Yes};
     a->form1().UpdateInstallieren1.userClick();
     EXPECT_TRUE(env.ui.log().contains(QStringLiteral("open: ") + downloaded()));
-    EXPECT_TRUE(a->ctx().CloseWithoutAsking);
+    EXPECT_TRUE(a->inspection().context.CloseWithoutAsking);
     EXPECT_TRUE(a->form1().closeRequested());
 }
 
@@ -238,7 +238,7 @@ TEST_F(Update, UncheckingTheBoxStopsTheCheckAtTheNextStart)
     server.requests.clear();
 
     form().sCheckBox1.userCheck(false);
-    EXPECT_FALSE(a->ctx().CheckUpdatesOnStart);
+    EXPECT_FALSE(a->inspection().context.CheckUpdatesOnStart);
     EXPECT_EQ(core::IniFile(env.machineFile()).value(QStringLiteral("Update"), QStringLiteral("OnStart")),
               QStringLiteral("0"));
     EXPECT_EQ(core::IniFile(env.machineFile()).value(QStringLiteral("Update"), QStringLiteral("Server")),

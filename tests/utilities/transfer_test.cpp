@@ -135,8 +135,12 @@ TEST_F(Transfer, ReadInASecondHomeLandsWhereTheProjectLooksForItsPhotos)
 
     EXPECT_EQ(other.ui.messages(), QStringList{QStringLiteral("Transferdisk gelesen.")});
     EXPECT_EQ(StartEnv::read(other.path(QStringLiteral("Neue Projekte/a.fai"))), "Projekt a");
-    EXPECT_EQ(StartEnv::read(second.ctx().PhotoFolder + QStringLiteral("a.fai/Print_0001.jpg")), "JPEG a");
-    EXPECT_EQ(StartEnv::read(second.ctx().PhotoFolder + QStringLiteral("c.fai/Print_0001.jpg")), "JPEG c");
+    EXPECT_EQ(
+        StartEnv::read(second.inspection().context.PhotoFolder + QStringLiteral("a.fai/Print_0001.jpg")),
+        "JPEG a");
+    EXPECT_EQ(
+        StartEnv::read(second.inspection().context.PhotoFolder + QStringLiteral("c.fai/Print_0001.jpg")),
+        "JPEG c");
     EXPECT_TRUE(r.isShowing());
 }
 
@@ -159,7 +163,8 @@ TEST_F(Transfer, ReadingAnExistingProjectAsksAndReplacesOnlyOnYes)
     env.ui.answers = {core::Answer::Yes};
     r.Button1.userClick();
     EXPECT_EQ(StartEnv::read(photo(QStringLiteral("a.fai"))), "JPEG a");
-    const QStringList left = QDir(app().ctx().PhotoFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    const QStringList left =
+        QDir(app().inspection().context.PhotoFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     EXPECT_EQ(left, (QStringList{"a.fai", "c.fai"}));
 }
 

@@ -1,7 +1,6 @@
 #include "calc/forms/bautechnerfassen.h"
 
 #include "app/app.h"
-#include "app/form1.h"
 #include "calc/forms/bautechnikfa.h"
 #include "calc/forms/bautechniksf.h"
 
@@ -19,8 +18,8 @@ TBautechnErfassen::TBautechnErfassen(App &app)
 void TBautechnErfassen::Button1Click()
 {
     close();
-    if (app().constructionFA().betriebsVolumen > 0)
-        app().form1().sButton7.setImageIndex(TForm1::DoneImage);
+    if (inspection().constructionFA.betriebsVolumen > 0)
+        inspection().overview.setDone(inspection::Overview::Area::Skizze);
 }
 
 } // namespace app

@@ -64,7 +64,7 @@ const QStringList TBautechnik::Nennweiten = {
     QStringLiteral("300"), QStringLiteral("350"), QStringLiteral("400"), QStringLiteral("500")};
 
 TBautechnik::TBautechnik(App &app, const QString &className, const QString &caption, const QString &heading,
-                         calc::ConstructionRecord &record)
+                         inspection::ConstructionRecord &record)
     : AppForm(app, className, caption)
     , KopfPanel(this, QStringLiteral("KopfPanel"), heading)
     , m_record(record)
@@ -233,14 +233,14 @@ std::optional<QString> TBautechnik::rechneFelder()
     MBetrieb.setCaption(labels.MBetrieb);
     LBetrieb.setCaption(labels.LBetrieb);
     QMGesamt.setCaption(labels.QMGesamt);
-    app().solutionPath().append(result.lines);
-    app().faErweitert().Memo.setText(app().solutionPath().text());
+    inspection().solutionPath.append(result.lines);
+    app().faErweitert().Memo.setText(inspection().solutionPath.text());
     return std::nullopt;
 }
 
 void TBautechnik::Button1Click()
 {
-    app().solutionPath().clear();
+    inspection().solutionPath.clear();
     app().faErweitert().Memo.setText(QString());
     Berechnen();
     app().faErweitert().showModal();
@@ -256,14 +256,14 @@ TBautechnikFA::TBautechnikFA(App &app)
     : TBautechnik(
           app, QStringLiteral("TBautechnikFA"), QStringLiteral("Bautechnische Ausführung des Abscheiders"),
           QStringLiteral("Bautechnische Daten erfassen / Skizze erstellen  -  Fettabscheider/Kombianlage"),
-          app.constructionFA())
+          app.inspection().constructionFA)
 {}
 
 TBautechnikSF::TBautechnikSF(App &app)
     : TBautechnik(app, QStringLiteral("TBautechnikSF"),
                   QStringLiteral("Bautechnische Ausführung des Schlammfangs"),
                   QStringLiteral("Bautechnische Daten erfassen / Skizze erstellen  -  Schlammfang"),
-                  app.constructionSF())
+                  app.inspection().constructionSF)
 {}
 
 QString TBautechnikFA::anlagenArt() const

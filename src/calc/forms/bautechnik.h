@@ -138,13 +138,13 @@ public:
     // The key filter of every numeric field.
     static bool DeckelEdit1KeyPress(QChar key);
 
-    calc::ConstructionRecord &record() const { return m_record; }
+    inspection::ConstructionRecord &record() const { return m_record; }
     // The caption a message uses for a field of this window.
     QString feldName(const core::TextField &field) const;
 
 protected:
     TBautechnik(App &app, const QString &className, const QString &caption, const QString &heading,
-                calc::ConstructionRecord &record);
+                inspection::ConstructionRecord &record);
 
 private:
     // The calculation itself; the reason it stopped, if it did.
@@ -157,7 +157,7 @@ private:
     void formClick(const Teil &teil);
     calc::BauteilInput lese(const Teil &teil);
 
-    calc::ConstructionRecord &m_record;
+    inspection::ConstructionRecord &m_record;
     bool m_rechnet = false;
     bool m_unterbrochen = false; // the last calculation while typing stopped
 };

@@ -1,6 +1,7 @@
 #include "calc/forms/bemessung2form.h"
 
 #include "app/app.h"
+#include "areas/bewertung.h"
 
 namespace app {
 
@@ -21,20 +22,20 @@ TBemessung2Form::TBemessung2Form(App &app)
 
 void TBemessung2Form::RadioGroup1Click()
 {
-    Bewertung &slot = app().assessments().Bemessungsfragen[0];
+    inspection::Bewertung &slot = inspection().assessments.Bemessungsfragen[0];
     if (RadioGroup1.index() == 1)
-        assess(app().ctx(), slot, Label2, 2, 2, 1);
+        assess(inspection().context, slot, Label2, 2, 2, 1);
     else if (RadioGroup1.index() == 0)
-        assess(app().ctx(), slot, Label2, 0, 0, 0);
+        assess(inspection().context, slot, Label2, 0, 0, 0);
 }
 
 void TBemessung2Form::RadioGroup2Click()
 {
-    Bewertung &slot = app().assessments().Bemessungsfragen[1];
+    inspection::Bewertung &slot = inspection().assessments.Bemessungsfragen[1];
     if (RadioGroup2.index() == 0)
-        assess(app().ctx(), slot, Label7, 2, 2, 1);
+        assess(inspection().context, slot, Label7, 2, 2, 1);
     else if (RadioGroup2.index() == 1)
-        assess(app().ctx(), slot, Label7, 0, 0, 0);
+        assess(inspection().context, slot, Label7, 0, 0, 0);
 }
 
 void TBemessung2Form::OKButtonClick()

@@ -1,7 +1,7 @@
 #include "calc/forms/bemessungform.h"
 
 #include "app/app.h"
-#include "app/form1.h"
+#include "areas/projektkopf.h"
 #include "calc/forms/bemessung2form.h"
 #include "calc/forms/eingabe.h"
 #include "core/formats.h"
@@ -124,14 +124,14 @@ void TBemessungForm::VEditChange()
 {
     const int v = eingabe::ganzzahl(VEdit, VEditLabel.caption()).value_or(0);
     sperreGegenfeld(v, MpEdit, MpEditLabel);
-    app().sizing().V = v;
+    inspection().sizing.V = v;
 }
 
 void TBemessungForm::MpEditChange()
 {
     const int mp = eingabe::ganzzahl(MpEdit, MpEditLabel.caption()).value_or(0);
     sperreGegenfeld(mp, VEdit, VEditLabel);
-    app().sizing().Mp = mp;
+    inspection().sizing.Mp = mp;
 }
 
 void TBemessungForm::VkEditChange()
@@ -139,20 +139,20 @@ void TBemessungForm::VkEditChange()
     const int v = eingabe::ganzzahl(VkEdit, VkEditLabel.caption()).value_or(0);
     sperreGegenfeld(v, mkedit, mkeditLabel);
     mkeditUnit.setEnabled(mkedit.enabled());
-    app().sizing().V = v;
+    inspection().sizing.V = v;
 }
 
 void TBemessungForm::mkeditChange()
 {
     const int m = eingabe::ganzzahl(mkedit, mkeditLabel.caption()).value_or(0);
     sperreGegenfeld(m, VkEdit, VkEditLabel);
-    app().sizing().M = m;
+    inspection().sizing.M = m;
 }
 
 void TBemessungForm::AnwendungsfalleditChange()
 {
     // Only the kind is handed back; which page shows stays the main window's choice.
-    core::ChoiceList &betrieb = app().form1().BetreiberBetriebComboBox;
+    core::ChoiceList &betrieb = app().kopf().BetreiberBetriebComboBox;
     const int index = Anwendungsfalledit.index();
     if (index >= 0 && index < betrieb.count())
         betrieb.setIndex(index);
@@ -160,7 +160,7 @@ void TBemessungForm::AnwendungsfalleditChange()
         betrieb.setText(BitteAuswaehlen);
 }
 
-QString TBemessungForm::rechenweg(const calc::SizingState &state)
+QString TBemessungForm::rechenweg(const inspection::SizingState &state)
 {
     const auto zahl = [](double value) { return core::general(value, 4); };
     QString text = QStringLiteral("Qs = %1 l/s  ×  Fd %2  ×  Ft %3  ×  Fr %4  =  %5")
@@ -177,7 +177,7 @@ bool TBemessungForm::uebernehme(const calc::SizingResult &result, core::Label &q
         ui().message(result.error->message);
         return false;
     }
-    app().sizing() = result.state;
+    inspection().sizing = result.state;
     qsLabel.setCaption(rechenweg(result.state));
     if (result.error) {
         // No standard size fits: an old size must not stay on the page to be confirmed.
@@ -203,7 +203,7 @@ bool TBemessungForm::Button2Click()
     in.ft = FtRadioGroup.index();
     in.fr = FrRadioGroup.index();
     in.schlachtung = RadioGroup5.index();
-    return uebernehme(calc::berechneFleisch(in, app().sizing()), QsLabel, NSLabel, SFLabel);
+    return uebernehme(calc::berechneFleisch(in, inspection().sizing), QsLabel, NSLabel, SFLabel);
 }
 
 bool TBemessungForm::Button4Click()
@@ -216,7 +216,7 @@ bool TBemessungForm::Button4Click()
     in.fd = fdkradiogroup.index();
     in.ft = ftkRadiogroup.index();
     in.fr = frkradiogroup.index();
-    return uebernehme(calc::berechneKueche(in, app().sizing()), QsKLabel, NSKLabel, SFKLAbel);
+    return uebernehme(calc::berechneKueche(in, inspection().sizing), QsKLabel, NSKLabel, SFKLAbel);
 }
 
 bool TBemessungForm::Button8Click()
@@ -236,7 +236,7 @@ bool TBemessungForm::Button8Click()
     in.ft = RadioGroup2.index();
     in.fr = RadioGroup3.index();
     in.schlachtung = RadioGroup4.index();
-    const calc::SizingResult result = calc::berechneSummation(in, app().sizing());
+    const calc::SizingResult result = calc::berechneSummation(in, inspection().sizing);
     if (result.error) {
         using enum calc::SizingErrorCode;
         switch (result.error->code) {
@@ -270,12 +270,16 @@ void TBemessungForm::bestaetige(bool berechnet)
     // A calculation that stopped must not confirm the results of an earlier one.
     if (!berechnet)
         return;
-    TForm1 &main = app().form1();
+    const inspection::PublishedValues &published = inspection().published;
     const calc::SizingVerdict verdict =
-        calc::bewerteBemessung(app().sizing(), main.NenngroesseNS, main.SchlammfangInhalt);
-    TForm1::setStatus(main.Label18, verdict.label18, !verdict.nsAusreichend);
-    main.Label19.setCaption(verdict.label19);
-    auto &bewertungen = app().assessments().Bemessung;
+        calc::bewerteBemessung(inspection().sizing, published.NenngroesseNS, published.SchlammfangInhalt);
+    inspection::Overview &overview = inspection().overview;
+    overview.setLine(inspection::Overview::Line::BemessungAbscheider, verdict.label18,
+                     verdict.nsAusreichend ? inspection::Overview::Tone::Normal
+                                           : inspection::Overview::Tone::Deficient);
+    overview.setLine(inspection::Overview::Line::BemessungSchlammfang, verdict.label19,
+                     inspection::Overview::Tone::Unchanged);
+    auto &bewertungen = inspection().assessments.Bemessung;
     if (verdict.nsAusreichend)
         bewertungen[0].clear();
     else
@@ -284,10 +288,25 @@ void TBemessungForm::bestaetige(bool berechnet)
         bewertungen[1].clear();
     else
         bewertungen[1].set(2, 3, 1);
-    if (!app().ctx().LoadingProject)
+    if (!inspection().context.LoadingProject)
         app().bemessung2().showModal();
-    main.sButton4.setImageIndex(TForm1::DoneImage);
+    overview.setDone(inspection::Overview::Area::Bemessung);
     close();
+}
+
+void TBemessungForm::showBusinessKind(int index)
+{
+    if (index < 0)
+        return;
+    Anwendungsfalledit.setIndex(index);
+    const bool meat = index == 2 || index == 3;
+    core::Page &shown = meat ? FleischSheet : KuechenSheet;
+    core::Page &hidden = meat ? KuechenSheet : FleischSheet;
+    shown.setVisible(true);
+    shown.setEnabled(true);
+    hidden.setVisible(false);
+    hidden.setEnabled(false);
+    PageControl1.setActivePage(meat ? 0 : 1);
 }
 
 } // namespace app

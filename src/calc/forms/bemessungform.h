@@ -125,6 +125,8 @@ public:
     bool Button2Click();
     bool Button4Click();
     bool Button8Click();
+    // The page of the kind of business chosen in the main window (its list index); none for -1.
+    void showBusinessKind(int index);
     // Calculate, then assess and close; the project loader calls these too.
     void Button1Click();
     void Button3Click();
@@ -149,7 +151,7 @@ private:
     static void sperreGegenfeld(int wert, core::TextField &gegenfeld, core::Label &gegenLabel);
     // Applies a calculation's outcome; a missing input leaves labels and state as they were.
     // The way from the flow to the size, so the inspector can follow the method.
-    static QString rechenweg(const calc::SizingState &state);
+    static QString rechenweg(const inspection::SizingState &state);
     bool uebernehme(const calc::SizingResult &result, core::Label &qsLabel, core::Label &nsLabel,
                     core::Label &volumenLabel);
     void bestaetige(bool berechnet);

@@ -17,7 +17,7 @@ QString anlagePath(const App &app, Anlage anlage, const char *extension)
     const char *stem =
         anlage == Anlage::Bewertungshilfe ? "A10_bewertungshilfe_FA" : "A10_massnahmenliste_FA";
     return core::platform::joinPath(
-        app.ctx().ProgramFolder,
+        app.inspection().context.ProgramFolder,
         QStringLiteral("Anlagen/%1.%2").arg(QLatin1String(stem), QLatin1String(extension)));
 }
 

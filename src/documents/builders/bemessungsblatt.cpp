@@ -1,7 +1,7 @@
 #include "documents/builders/bemessungsblatt.h"
 
 #include "app/app.h"
-#include "app/form1.h"
+#include "areas/projektkopf.h"
 #include "calc/forms/bemessungform.h"
 #include "calc/sizing.h"
 #include "core/formats.h"
@@ -20,7 +20,7 @@ constexpr int DetailedPage = 2;
 constexpr int KitchenPage = 1;
 constexpr int MeatPage = 0;
 
-Fields detailedBlock(const TBemessungForm &sizing, const calc::SizingState &s)
+Fields detailedBlock(const TBemessungForm &sizing, const inspection::SizingState &s)
 {
     Fields fields;
     const auto &lines = calc::einrichtungsgegenstaende();
@@ -38,7 +38,7 @@ Fields detailedBlock(const TBemessungForm &sizing, const calc::SizingState &s)
     return fields;
 }
 
-Fields kitchenBlock(const TBemessungForm &sizing, const calc::SizingState &s)
+Fields kitchenBlock(const TBemessungForm &sizing, const inspection::SizingState &s)
 {
     const int kind = sizing.Anwendungsfalledit.index();
     const auto &kinds = calc::anwendungsfaelle();
@@ -56,7 +56,7 @@ Fields kitchenBlock(const TBemessungForm &sizing, const calc::SizingState &s)
             {QStringLiteral("Text101"), twoDecimals(s.Qs)}};
 }
 
-Fields meatBlock(const TBemessungForm &sizing, const calc::SizingState &s)
+Fields meatBlock(const TBemessungForm &sizing, const inspection::SizingState &s)
 {
     return {{QStringLiteral("Betriebsgroesse"), sizing.FRadioGroup.text()},
             {QStringLiteral("Text103F"), core::general(s.V)},
@@ -67,10 +67,11 @@ Fields meatBlock(const TBemessungForm &sizing, const calc::SizingState &s)
             {QStringLiteral("Text109"), twoDecimals(s.Qs)}};
 }
 
-Fields result(const App &app, const calc::SizingState &s)
+Fields result(const App &app, const inspection::SizingState &s)
 {
-    const TForm1 &main = app.form1();
-    const calc::SizingVerdict verdict = calc::bewerteBemessung(s, main.NenngroesseNS, main.SchlammfangInhalt);
+    const areas::Projektkopf &main = app.kopf();
+    const calc::SizingVerdict verdict = calc::bewerteBemessung(s, app.inspection().published.NenngroesseNS,
+                                                               app.inspection().published.SchlammfangInhalt);
     const TEinstellungenForm &settings = app.einstellungen();
     QString inspector = settings.PruferEdit.text();
     if (!settings.PruferFirmaEdit.text().isEmpty())
@@ -82,9 +83,9 @@ Fields result(const App &app, const calc::SizingState &s)
             {QStringLiteral("Text108"), core::general(s.fr)},
             {QStringLiteral("Rechenwert"), twoDecimals(s.x)},
             {QStringLiteral("Text110"), core::general(s.requiredNS)},
-            {QStringLiteral("NSVorhanden"), core::general(main.NenngroesseNS)},
+            {QStringLiteral("NSVorhanden"), core::general(app.inspection().published.NenngroesseNS)},
             {QStringLiteral("Text111"), core::general(s.requiredVolume)},
-            {QStringLiteral("SFVorhanden"), core::general(main.SchlammfangInhalt)},
+            {QStringLiteral("SFVorhanden"), core::general(app.inspection().published.SchlammfangInhalt)},
             {QStringLiteral("NSUrteil"), verdict.label18},
             {QStringLiteral("SFUrteil"), verdict.schlammfangAusreichend
                                              ? QStringLiteral("Schlammfanginhalt ist ausreichend")
@@ -103,14 +104,14 @@ QString outputFolder()
 
 void Bemessungsenden(App &app, documents::WordSession &session)
 {
-    const TForm1 &main = app.form1();
+    const areas::Projektkopf &main = app.kopf();
     const TBemessungForm &sizing = app.bemessung();
-    const calc::SizingState &s = app.sizing();
+    const inspection::SizingState &s = app.inspection().sizing;
 
     session.start(QStringLiteral("MS Word Dokument vorbereiten"),
                   QStringLiteral("Daten werden an MS Word übertragen..."), 100);
-    if (!session.newDocument(
-            core::platform::joinPath(app.ctx().ProgramFolder, QStringLiteral("Bemessung.docx"))))
+    if (!session.newDocument(core::platform::joinPath(app.inspection().context.ProgramFolder,
+                                                      QStringLiteral("Bemessung.docx"))))
         return;
     writeLetterhead(app, session, QStringLiteral("Bemessung Datenblatt"));
     const int page = sizing.PageControl1.index();

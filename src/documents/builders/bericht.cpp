@@ -2,12 +2,12 @@
 
 #include "app/anlagengepr.h"
 #include "app/app.h"
-#include "app/form1.h"
 #include "areas/abscheideranlageform.h"
 #include "areas/faform.h"
 #include "areas/kombianlageform.h"
 #include "areas/ordnungspruefungform.h"
 #include "areas/pform.h"
+#include "areas/projektkopf.h"
 #include "areas/sfform.h"
 #include "areas/waschmittelform.h"
 #include "calc/forms/bautechnikfa.h"
@@ -24,17 +24,17 @@ namespace app::builders {
 namespace bericht {
 
 Texts::Texts(const App &app)
-    : K1(app.ctx().DeficiencyClass[0])
-    , K2(app.ctx().DeficiencyClass[1])
-    , D1(app.ctx().DeadlineText[0])
-    , D2(app.ctx().DeadlineText[1])
-    , D3(app.ctx().DeadlineText[2])
-    , D4(app.ctx().DeadlineText[3])
+    : K1(app.inspection().context.DeficiencyClass[0])
+    , K2(app.inspection().context.DeficiencyClass[1])
+    , D1(app.inspection().context.DeadlineText[0])
+    , D2(app.inspection().context.DeadlineText[1])
+    , D3(app.inspection().context.DeadlineText[2])
+    , D4(app.inspection().context.DeadlineText[3])
 {}
 
 void kopf(App &app, documents::WordSession &session)
 {
-    const TForm1 &f = app.form1();
+    const areas::Projektkopf &f = app.kopf();
     const TEinstellungenForm &e = app.einstellungen();
     const TAnlagenGepr &g = app.anlagenGepr();
     const TDrucken &d = app.drucken();
@@ -134,7 +134,7 @@ void kapitel2(App &app, documents::WordSession &session)
         {"Ordnung7OK Ordnung7fehlt Ordnung7unrel", Rule::Choice, at(tagebuch)},
         {"BTBMangel2_1", Rule::Text, text(o.LabeledEdit1)},
         {"2_1", Rule::Class, when(tagebuch >= 1, t.K1, t.D2)},
-        {"Betrieb", Rule::Text, text(app.form1().BetreiberBetriebComboBox)},
+        {"Betrieb", Rule::Text, text(app.kopf().BetreiberBetriebComboBox)},
         {"WaschOK Waschfehlt Waschunvol", Rule::Choice, at(waschmittel)},
         {"Bemerkung2_6", Rule::Text, text(w.LabeledEdit6)},
         {"WaschWirkOK WaschWirknichtOK", Rule::Choice, at(w.BeeintraechtigungRadioGroup)},
@@ -179,7 +179,7 @@ struct SeparatorFields {
 };
 
 void abscheider(documents::WordSession &session, const AbscheiderDatenForm &d, const TBautechnik &bau,
-                const calc::ConstructionRecord &record, const SeparatorFields &n)
+                const inspection::ConstructionRecord &record, const SeparatorFields &n)
 {
     const bool beschichtet = d.BeschichtungCheckBox.checked();
     const Row rows[] = {
@@ -214,7 +214,7 @@ void komponenten(App &app, documents::WordSession &session)
     const TAbscheideranlageForm &a = app.abscheideranlage();
     if (a.AnordnungRadioGroup.index() != 0) {
         const TKombianlageForm &k = app.kombianlage();
-        abscheider(session, k, app.bautechnikFA(), app.constructionFA(),
+        abscheider(session, k, app.bautechnikFA(), app.inspection().constructionFA,
                    {"Kombi1Ja",
                     "KombiHersteller",
                     "KombiTyp",
@@ -241,7 +241,7 @@ void komponenten(App &app, documents::WordSession &session)
     } else {
         const TSFForm &s = app.sf();
         const TBautechnik &bau = app.bautechnikSF();
-        const calc::ConstructionRecord &record = app.constructionSF();
+        const inspection::ConstructionRecord &record = app.inspection().constructionSF;
         const bool beschichtet = s.BeschichtungCheckBox.checked();
         const Row schlammfang[] = {
             {"Schlamm1Ja", Rule::Tick, on(a.SchlammfangRadioGroup.index() == 0)},
@@ -264,7 +264,7 @@ void komponenten(App &app, documents::WordSession &session)
             {"sfinnenwandaufbau", Rule::Text, value(core::fixed(record.aufbautenWandflaeche, 5, 2))},
         };
         write(session, schlammfang);
-        abscheider(session, app.fa(), app.bautechnikFA(), app.constructionFA(),
+        abscheider(session, app.fa(), app.bautechnikFA(), app.inspection().constructionFA,
                    {"Fett1Ja",
                     "FettHersteller",
                     "FettTyp",
@@ -347,8 +347,8 @@ void SendennachMSWordnurBericht(App &app, documents::WordSession &session)
     using namespace bericht;
     session.start(QStringLiteral("MS Word Dokument vorbereiten"),
                   QStringLiteral("Daten werden an MS Word übertragen..."), 150);
-    if (!session.newDocument(
-            core::platform::joinPath(app.ctx().TemplatesFolder, app.drucken().Berichtsvorlage)))
+    if (!session.newDocument(core::platform::joinPath(app.inspection().context.TemplatesFolder,
+                                                      app.drucken().Berichtsvorlage)))
         return;
     for (void (*chapter)(App &, documents::WordSession &) :
          {kopf, kapitel2, kapitel3, kapitel4, kapitel5und6, kapitel7, kapitel8, kapitel9}) {

@@ -1,11 +1,11 @@
 #include "documents/builders/berichtkapitel.h"
 
 #include "app/app.h"
-#include "app/form1.h"
 #include "areas/abscheideranlageform.h"
 #include "areas/bilderform.h"
 #include "areas/dichtheitform.h"
 #include "areas/photos.h"
+#include "areas/projektkopf.h"
 #include "areas/wartungform.h"
 #include "areas/zustandform.h"
 #include "calc/forms/bemessung2form.h"
@@ -22,14 +22,13 @@ void kapitel4(App &app, documents::WordSession &session)
 {
     const TBemessungForm &b = app.bemessung();
     const TBemessung2Form &b2 = app.bemessung2();
-    const calc::SizingState &s = app.sizing();
-    const TForm1 &f = app.form1();
+    const inspection::SizingState &s = app.inspection().sizing;
     const Texts t(app);
     const int page = b.PageControl1.index();
     const bool ohneMenge =
         (page == 0 && b.VEdit.text().isEmpty()) || (page == 1 && b.VkEdit.text().isEmpty());
-    const bool nsOk = s.requiredNS <= f.NenngroesseNS;
-    const bool sfOk = s.requiredVolume <= f.SchlammfangInhalt;
+    const bool nsOk = s.requiredNS <= app.inspection().published.NenngroesseNS;
+    const bool sfOk = s.requiredVolume <= app.inspection().published.SchlammfangInhalt;
     const int frage3 = b2.RadioGroup1.index();
     const int frage4 = b2.RadioGroup2.index();
     const Row rows[] = {
@@ -133,7 +132,7 @@ Source klassentext(const App &app, const Codes &codes, int index)
     for (const Code &code : codes)
         if (code.index == index)
             return value(QString::fromLatin1(code.prefix) +
-                         app.ctx().DeadlineText[std::size_t(code.frist - 1)]);
+                         app.inspection().context.DeadlineText[std::size_t(code.frist - 1)]);
     return none();
 }
 
@@ -343,28 +342,29 @@ void kapitel9(App &app, documents::WordSession &session)
 
 void zusammenfassung(App &app, documents::WordSession &session)
 {
-    const Assessments &a = app.assessments();
-    const TForm1 &f = app.form1();
-    const calc::SizingState &s = app.sizing();
+    const inspection::Assessments &a = app.inspection().assessments;
+    const areas::Projektkopf &f = app.kopf();
+    const inspection::SizingState &s = app.inspection().sizing;
     // The drainage-plan slot is the only one of the document check that asks for a re-inspection.
     int nachpruefung = a.Ordnungspruefung[2].Nachpruefung + a.Waschmittel[1].Nachpruefung;
     const auto addFlags = [&](const auto &group) {
-        for (const Bewertung &b : group)
+        for (const inspection::Bewertung &b : group)
             nachpruefung += b.Nachpruefung;
     };
     addFlags(a.Abscheideranlage);
     addFlags(a.Bemessung);
     addFlags(a.Bemessungsfragen);
     addFlags(a.Dichtheit);
-    const int maengel = gesamtklasse(a.Ordnungspruefung) + gesamtklasse(a.Wartung) +
-                        gesamtklasse(a.Abscheideranlage) + gesamtklasse(a.Bemessung) +
-                        gesamtklasse(a.Dichtheit) + a.Waschmittel[0].Klasse +
-                        gesamtklasse(a.Bemessungsfragen);
-    const bool nsZuKlein = s.requiredNS > f.NenngroesseNS;
-    const bool sfZuKlein = s.requiredVolume > f.SchlammfangInhalt;
+    const int maengel = inspection::gesamtklasse(a.Ordnungspruefung) + inspection::gesamtklasse(a.Wartung) +
+                        inspection::gesamtklasse(a.Abscheideranlage) + inspection::gesamtklasse(a.Bemessung) +
+                        inspection::gesamtklasse(a.Dichtheit) + a.Waschmittel[0].Klasse +
+                        inspection::gesamtklasse(a.Bemessungsfragen);
+    const bool nsZuKlein = s.requiredNS > app.inspection().published.NenngroesseNS;
+    const bool sfZuKlein = s.requiredVolume > app.inspection().published.SchlammfangInhalt;
     const bool beides = nsZuKlein && sfZuKlein;
     const Row rows[] = {
-        {"Berichtnr1", Rule::Text, value(app.ctx().ReportDateStamp + f.Berichtnummeredit.text())},
+        {"Berichtnr1", Rule::Text,
+         value(app.inspection().context.ReportDateStamp + f.Berichtnummeredit.text())},
         {"NachprüfungJa", Rule::Tick, on(nachpruefung > 0)},
         {"MitMangel", Rule::Tick, on(maengel > 0)},
         {"OhneMangel", Rule::Tick, on(maengel == 0)},
@@ -373,9 +373,9 @@ void zusammenfassung(App &app, documents::WordSession &session)
         {"Messft", Rule::Text, value(core::general(s.ft))},
         {"Messfr", Rule::Text, value(core::general(s.fr))},
         {"MessNG", Rule::Text, value(core::fixed(s.x, 3, 2))},
-        {"MessNSIstvorhanden", Rule::Text, value(core::general(f.NenngroesseNS))},
+        {"MessNSIstvorhanden", Rule::Text, value(core::general(app.inspection().published.NenngroesseNS))},
         {"MessVerforderlich", Rule::Text, value(core::general(s.requiredVolume))},
-        {"MessVvorhanden", Rule::Text, value(core::general(f.SchlammfangInhalt))},
+        {"MessVvorhanden", Rule::Text, value(core::general(app.inspection().published.SchlammfangInhalt))},
         {"MessNSnichtOK", Rule::Tick, on(nsZuKlein)},
         {"MessNSOK", Rule::Tick, on(!nsZuKlein)},
         {"MessSFnichtOK", Rule::Tick, on(sfZuKlein)},
@@ -393,7 +393,7 @@ void zusammenfassung(App &app, documents::WordSession &session)
 void bemessungsdetails(App &app, documents::WordSession &session)
 {
     const TBemessungForm &b = app.bemessung();
-    const calc::SizingState &s = app.sizing();
+    const inspection::SizingState &s = app.inspection().sizing;
     const int page = b.PageControl1.index();
     const auto f52 = [](double v) { return value(core::fixed(v, 5, 2)); };
     const auto leer = [](const core::TextField &edit) {
@@ -448,7 +448,7 @@ void unterschrift(App &app, documents::WordSession &session)
 {
     const Row rows[] = {
         {"Ort250", Rule::Text, text(app.einstellungen().PruferPLZOrtEdit)},
-        {"Datum250", Rule::Text, value(core::formatDate(app.form1().DatumEdit.date()))},
+        {"Datum250", Rule::Text, value(core::formatDate(app.kopf().DatumEdit.date()))},
         {"Prüfer250", Rule::Text, text(app.drucken().ComboBox2)},
     };
     write(session, rows);
@@ -468,12 +468,14 @@ const core::Control *beschreibung(const App &app, int n)
 void fotoanhang(App &app, documents::WordSession &session)
 {
     // The photos as the slots hold them now, saved or not.
-    const auto slot = [&](int n) -> const PhotoSlot & { return app.photos()[std::size_t(n - 1)]; };
+    const auto slot = [&](int n) -> const inspection::PhotoSlot & {
+        return app.inspection().photos[std::size_t(n - 1)];
+    };
     const auto vorhanden = [&](int n) { return slot(n).isFilled(); };
     if (!vorhanden(1))
         return;
     session.insertDocument(QStringLiteral("NeueSeite"),
-                           core::platform::joinPath(app.ctx().TemplatesFolder,
+                           core::platform::joinPath(app.inspection().context.TemplatesFolder,
                                                     QStringLiteral("SkizzenFA/Fotodokumentation.docx")),
                            true);
     // Photos 7, 13 and 19 each open a page; without its first photo the page and the later ones go.

@@ -1,11 +1,11 @@
 #include "documents/builders/betriebstagebuch.h"
 
 #include "app/app.h"
-#include "app/form1.h"
 #include "areas/abscheideranlageform.h"
 #include "areas/faform.h"
 #include "areas/kombianlageform.h"
 #include "areas/pform.h"
+#include "areas/projektkopf.h"
 #include "areas/sfform.h"
 #include "areas/wartungform.h"
 #include "calc/forms/bautechnikfa.h"
@@ -21,7 +21,7 @@ namespace {
 
 // The operator's entry where an operator is named, otherwise the client's.
 struct Party {
-    const TForm1 &f;
+    const areas::Projektkopf &f;
     bool operatorNamed() const { return !f.BetreiberFirmaEdit.text().isEmpty(); }
     QString firm() const { return (operatorNamed() ? f.BetreiberFirmaEdit : f.AuftraggeberFirmaEdit).text(); }
     QString contact() const
@@ -81,14 +81,14 @@ void tickByIndex(documents::WordSession &session, int index,
 
 void Betriebstagebuch(App &app, documents::WordSession &session)
 {
-    const TForm1 &main = app.form1();
+    const areas::Projektkopf &main = app.kopf();
     const TAbscheideranlageForm &config = app.abscheideranlage();
     const Party party{main};
     session.start(QStringLiteral("MS Word Dokument vorbereiten"),
                   QStringLiteral("Daten werden an MS Word übertragen..."), 400);
     session.advance(30);
     const QString templatePath = core::platform::joinPath(
-        app.ctx().TemplatesFolder, QStringLiteral("SkizzenFA/Betriebstagebuch_FA.docx"));
+        app.inspection().context.TemplatesFolder, QStringLiteral("SkizzenFA/Betriebstagebuch_FA.docx"));
     session.advance(30);
     if (!session.newDocument(templatePath))
         return;
@@ -98,8 +98,9 @@ void Betriebstagebuch(App &app, documents::WordSession &session)
                           {QStringLiteral("Text2"), main.Standortedit.text()},
                           {QStringLiteral("Entleerungsturnus"), app.wartung().EntsorgungsturnusEdit.text()},
                           {QStringLiteral("LetzteGI"), core::formatDate(main.DatumEdit.date())},
-                          {QStringLiteral("NaechsteGI"), core::formatDate(app.ctx().NextInspectionDate)}});
-    const PhotoSlot &first = app.photos()[0];
+                          {QStringLiteral("NaechsteGI"),
+                           core::formatDate(app.inspection().context.NextInspectionDate)}});
+    const inspection::PhotoSlot &first = app.inspection().photos[0];
     if (first.isFilled())
         session.insertPicture(QStringLiteral("Bild1"), first.bytes, first.FotoName);
     writeFields(session, {{QStringLiteral("Text4"), party.firm()},
@@ -141,7 +142,7 @@ void Betriebstagebuch(App &app, documents::WordSession &session)
 
     session.advance(60);
     const TBautechnik &faConstruction = app.bautechnikFA();
-    const calc::ConstructionRecord &faRecord = app.constructionFA();
+    const inspection::ConstructionRecord &faRecord = app.inspection().constructionFA;
     // Only the parts the system has keep their section.
     if (config.KombianlageRadioGroup.index() == 0) {
         const TKombianlageForm &k = app.kombianlage();
@@ -164,16 +165,17 @@ void Betriebstagebuch(App &app, documents::WordSession &session)
     if (config.SchlammfangRadioGroup.index() == 0) {
         const TSFForm &sf = app.sf();
         const TBautechnik &sfConstruction = app.bautechnikSF();
-        writeFields(session, {{QStringLiteral("Text26"), chosen(sf.HerstellerComboBox)},
-                              {QStringLiteral("Text27"), sf.TypenbezeichnungEdit.text()},
-                              {QStringLiteral("Text28"), sf.PruefzeichenEdit.text()},
-                              {QStringLiteral("Text29"), tankSize(sfConstruction)},
-                              {QStringLiteral("Text30"), twoDecimals(app.constructionSF().gesamtTiefe)},
-                              {QStringLiteral("Text31"), metres(sfConstruction.AuslaufH)},
-                              {QStringLiteral("Text32"), chosen(sf.LiterEdit)},
-                              {QStringLiteral("Text33"), greaseLayer(sfConstruction)},
-                              {QStringLiteral("Text34"), coverSize(sfConstruction)},
-                              {QStringLiteral("Text36"), chosen(sf.MaterialCombo)}});
+        writeFields(session,
+                    {{QStringLiteral("Text26"), chosen(sf.HerstellerComboBox)},
+                     {QStringLiteral("Text27"), sf.TypenbezeichnungEdit.text()},
+                     {QStringLiteral("Text28"), sf.PruefzeichenEdit.text()},
+                     {QStringLiteral("Text29"), tankSize(sfConstruction)},
+                     {QStringLiteral("Text30"), twoDecimals(app.inspection().constructionSF.gesamtTiefe)},
+                     {QStringLiteral("Text31"), metres(sfConstruction.AuslaufH)},
+                     {QStringLiteral("Text32"), chosen(sf.LiterEdit)},
+                     {QStringLiteral("Text33"), greaseLayer(sfConstruction)},
+                     {QStringLiteral("Text34"), coverSize(sfConstruction)},
+                     {QStringLiteral("Text36"), chosen(sf.MaterialCombo)}});
     } else {
         session.removeBookmarkRange(QStringLiteral("Schlammfang"));
     }

@@ -1,7 +1,7 @@
 #include "documents/builders/briefkopf.h"
 
 #include "app/app.h"
-#include "app/form1.h"
+#include "areas/projektkopf.h"
 #include "core/controls.h"
 #include "core/formats.h"
 #include "documents/wordsession.h"
@@ -13,7 +13,7 @@ namespace app::builders {
 
 void writeLetterhead(const App &app, documents::WordSession &session, const QString &title)
 {
-    const TForm1 &main = app.form1();
+    const areas::Projektkopf &main = app.kopf();
     const TEinstellungenForm &settings = app.einstellungen();
     QStringList project;
     for (const QString &part : {main.Standortedit.text(), main.AuftraggeberFirmaEdit.text()})

@@ -9,7 +9,7 @@ namespace app::builders {
 void runDocumentCommand(App &app, const std::function<void(documents::WordSession &)> &build)
 {
     documents::WordSession session(app.ui(), outputFolder());
-    if (app.ctx().AlsoSavePdf)
+    if (app.inspection().context.AlsoSavePdf)
         session.setPdfConverter(app.pdfConverter());
     build(session);
 }

@@ -20,7 +20,7 @@ constexpr Group Groups[] = {{1, 6, nullptr}, {7, 12, "Gruppe2"}, {13, 18, "Grupp
 
 } // namespace
 
-void placePhotos(documents::WordSession &session, const PhotoSlots &photos,
+void placePhotos(documents::WordSession &session, const inspection::PhotoSlots &photos,
                  const PhotoDescriptions &descriptions)
 {
     for (std::size_t g = 0; g < std::size(Groups); ++g) {
@@ -31,7 +31,7 @@ void placePhotos(documents::WordSession &session, const PhotoSlots &photos,
             return;
         }
         for (int n = group.first; n <= group.last; ++n) {
-            const PhotoSlot &slot = photos[std::size_t(n - 1)];
+            const inspection::PhotoSlot &slot = photos[std::size_t(n - 1)];
             const QString number = QString::number(n);
             if (slot.isFilled()) {
                 session.insertPicture(QStringLiteral("Bild") + number, slot.bytes, slot.FotoName);
@@ -47,7 +47,7 @@ void placePhotos(documents::WordSession &session, const PhotoSlots &photos,
 PhotoDescriptions photoDescriptions(const App &app)
 {
     PhotoDescriptions descriptions;
-    for (int n = 1; n <= PhotoSlotCount; ++n)
+    for (int n = 1; n <= inspection::PhotoSlotCount; ++n)
         descriptions[std::size_t(n - 1)] = app.bilder().description(n).text();
     return descriptions;
 }
@@ -57,13 +57,13 @@ void Fotodokumentation(App &app, documents::WordSession &session)
     session.start(QStringLiteral("MS Word Dokument vorbereiten"),
                   QStringLiteral("Daten werden an MS Word übertragen..."), 190);
     session.advance(30);
-    const QString templatePath = core::platform::joinPath(app.ctx().TemplatesFolder,
+    const QString templatePath = core::platform::joinPath(app.inspection().context.TemplatesFolder,
                                                           QStringLiteral("SkizzenFA/Fotodokumentation.docx"));
     if (!session.newDocument(templatePath))
         return;
     session.advance(30);
     writeLetterhead(app, session, QStringLiteral("Fotodokumentation"));
-    placePhotos(session, app.photos(), photoDescriptions(app));
+    placePhotos(session, app.inspection().photos, photoDescriptions(app));
     session.advance(130);
     session.finish(QStringLiteral("Fotodokumentation"));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "areas/attachments.h"
+#include "inspection/attachments.h"
 
 #include <QString>
 
@@ -16,14 +16,14 @@ class App;
 
 namespace builders {
 
-using PhotoDescriptions = std::array<QString, PhotoSlotCount>;
+using PhotoDescriptions = std::array<QString, inspection::PhotoSlotCount>;
 
 // Places photo n of `photos` at the bookmark "Bild<n>", fitted to its place, with its
 // description in "Text<n>". The photos form four groups, 1-6, 7-12, 13-18 and 19-20, one
 // page each; a group is placed only when its first photo exists, otherwise its page and the
 // later ones (the bookmarks "Gruppe2" to "Gruppe4") are removed. A slot that stays empty on
 // a kept page is cleared: its number "Nr<n>" and its description.
-void placePhotos(documents::WordSession &session, const PhotoSlots &photos,
+void placePhotos(documents::WordSession &session, const inspection::PhotoSlots &photos,
                  const PhotoDescriptions &descriptions);
 
 // The descriptions of the photo window, photo 1 to 20.

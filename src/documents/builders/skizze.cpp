@@ -1,8 +1,8 @@
 #include "documents/builders/skizze.h"
 
 #include "app/app.h"
-#include "app/form1.h"
 #include "app/settings.h"
+#include "areas/projektkopf.h"
 #include "calc/construction.h"
 #include "core/formats.h"
 #include "core/inifile.h"
@@ -21,7 +21,7 @@ QString millimetres(double metres)
 }
 
 // The settings keep the names of the Word-97 templates; ours are their .docx namesakes.
-QString templatePath(const AppContext &ctx, const QString &key)
+QString templatePath(const inspection::Context &ctx, const QString &key)
 {
     const core::IniFile settings(ctx.SettingsFolder + settings::UserFileName);
     QString stored = settings.value(QStringLiteral("SkizzenSpeicherorte"), key);
@@ -32,7 +32,7 @@ QString templatePath(const AppContext &ctx, const QString &key)
 
 } // namespace
 
-QString skizzenWert(const calc::ConstructionRecord &r, Mass mass)
+QString skizzenWert(const inspection::ConstructionRecord &r, Mass mass)
 {
     switch (mass) {
     case Mass::Dd: return millimetres(r.deckel.diameter);
@@ -64,7 +64,7 @@ QString skizzenWert(const calc::ConstructionRecord &r, Mass mass)
     return {};
 }
 
-void Skizze(App &app, const calc::ConstructionRecord &record, const QString &anlage,
+void Skizze(App &app, const inspection::ConstructionRecord &record, const QString &anlage,
             documents::WordSession &session)
 {
     const documents::sketch::Row *row = documents::sketch::rowFor(record.code);
@@ -74,14 +74,14 @@ void Skizze(App &app, const calc::ConstructionRecord &record, const QString &anl
                            "Skizzenerstellung möglich."));
         return;
     }
-    const QString path = templatePath(app.ctx(), QString::fromLatin1(row->key));
+    const QString path = templatePath(app.inspection().context, QString::fromLatin1(row->key));
     const std::vector<documents::sketch::Field> fields = documents::sketch::fieldsInOrder(*row);
     session.start(QStringLiteral("Skizze erzeugen"), QStringLiteral("Daten werden an MS Word übertragen..."),
                   int(fields.size()) + 2);
     if (!session.newDocument(path))
         return;
     session.setText(QStringLiteral("Anlage"), anlage);
-    session.setText(QStringLiteral("Standort"), app.form1().Standortedit.text());
+    session.setText(QStringLiteral("Standort"), app.kopf().Standortedit.text());
     session.advance(2);
     for (const documents::sketch::Field &field : fields) {
         session.setText(QString::fromLatin1(field.name), skizzenWert(record, field.mass));

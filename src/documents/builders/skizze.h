@@ -1,6 +1,7 @@
 #pragma once
 
 #include "documents/sketchtable.h"
+#include "inspection/constructionrecord.h"
 
 #include <QString>
 
@@ -20,12 +21,12 @@ namespace builders {
 
 // The text a sketch shows for one quantity of the record: lengths in millimetres
 // without decimals, the nominal sizes as they are.
-QString skizzenWert(const calc::ConstructionRecord &record, documents::sketch::Mass mass);
+QString skizzenWert(const inspection::ConstructionRecord &record, documents::sketch::Mass mass);
 
 // The dimensioned sketch of one construction record: picks the template of its component
 // code from the settings section SkizzenSpeicherorte and fills it. A combination without
 // template is refused with a message before anything starts.
-void Skizze(App &app, const calc::ConstructionRecord &record, const QString &anlage,
+void Skizze(App &app, const inspection::ConstructionRecord &record, const QString &anlage,
             documents::WordSession &session);
 
 } // namespace builders

@@ -32,7 +32,7 @@ TBerichtsVorlageBearbeitenForm::TBerichtsVorlageBearbeitenForm(App &app)
 
 QString TBerichtsVorlageBearbeitenForm::sketchFolder() const
 {
-    return joinPath(app().ctx().TemplatesFolder, QStringLiteral("SkizzenFA"));
+    return joinPath(inspection().context.TemplatesFolder, QStringLiteral("SkizzenFA"));
 }
 
 void TBerichtsVorlageBearbeitenForm::listSketchTemplates()
@@ -46,7 +46,7 @@ void TBerichtsVorlageBearbeitenForm::listSketchTemplates()
 
 void TBerichtsVorlageBearbeitenForm::FormShow()
 {
-    const AppContext &ctx = app().ctx();
+    const inspection::Context &ctx = inspection().context;
     const std::pair<core::Label *, const char *> states[] = {{&Label6, "BerichtSolo.docx"},
                                                              {&Label7, "BerichtSolo2.docx"},
                                                              {&Label9, "BerichtSolo3.docx"},
@@ -69,7 +69,7 @@ void TBerichtsVorlageBearbeitenForm::FormShow()
 
 void TBerichtsVorlageBearbeitenForm::openTemplate(const QString &file)
 {
-    const QString path = joinPath(app().ctx().TemplatesFolder, file);
+    const QString path = joinPath(inspection().context.TemplatesFolder, file);
     if (!QFileInfo::exists(path)) {
         ui().message(
             QStringLiteral("Die Vorlage \"%1\" wurde nicht gefunden.").arg(QDir::toNativeSeparators(path)),
@@ -89,7 +89,7 @@ void TBerichtsVorlageBearbeitenForm::JvFileListBox1DblClick()
     listSketchTemplates();
     if (JvFileListBox1.index() >= 0)
         openTemplate(QStringLiteral("SkizzenFA/") + JvFileListBox1.text());
-    JvDirectoryEdit1.setText(app().ctx().TemplatesFolder);
+    JvDirectoryEdit1.setText(inspection().context.TemplatesFolder);
 }
 
 void TBerichtsVorlageBearbeitenForm::JvDirectoryEdit1ButtonClick()
@@ -111,11 +111,12 @@ void TBerichtsVorlageBearbeitenForm::Button1Click()
     if (!QDir().mkpath(folder)) {
         ui().message(
             QStringLiteral("Der Ordner \"%1\" kann nicht angelegt werden. Die Vorlagen bleiben in \"%2\".")
-                .arg(QDir::toNativeSeparators(folder), QDir::toNativeSeparators(app().ctx().TemplatesFolder)),
+                .arg(QDir::toNativeSeparators(folder),
+                     QDir::toNativeSeparators(inspection().context.TemplatesFolder)),
             {}, core::MessageKind::Warning);
         return;
     }
-    AppContext &ctx = app().ctx();
+    inspection::Context &ctx = inspection().context;
     ctx.TemplateSourceFolder = ctx.TemplatesFolder;
     ctx.TemplatesFolder = folder;
     templates::install(app());
@@ -124,7 +125,7 @@ void TBerichtsVorlageBearbeitenForm::Button1Click()
 
 void TBerichtsVorlageBearbeitenForm::Button2Click()
 {
-    AppContext &ctx = app().ctx();
+    inspection::Context &ctx = inspection().context;
     const QString folder = joinPath(core::platform::specialFolder(core::platform::CsidlCommonDocuments),
                                     QStringLiteral("Veltrion/Berichtsvorlagen"));
     if (!QDir().mkpath(folder)) {

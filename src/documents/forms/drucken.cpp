@@ -1,13 +1,13 @@
 #include "documents/forms/drucken.h"
 
 #include "app/app.h"
-#include "app/form1.h"
+#include "areas/projektkopf.h"
 #include "documents/builders/bericht.h"
 #include "documents/builders/documentcommand.h"
 
 namespace app {
 
-TDrucken::TDrucken(App &app)
+TDrucken::TDrucken(App &app, std::function<void(bool)> setAlsoSavePdf)
     : AppForm(app, QStringLiteral("TDrucken"), QStringLiteral("Bericht erstellen"))
 {
     const QString proposal = QStringLiteral("Ein vorgeschlagener Wert! Sie können ihn beliebig ändern.");
@@ -16,7 +16,7 @@ TDrucken::TDrucken(App &app)
     BefristungComboBox.setHint(proposal);
     Button1.onClick = [this] { Button1Click(); };
     Button2.onClick = [this] { close(); };
-    PdfCheckBox.onClick = [this] { this->app().form1().setAlsoSavePdf(PdfCheckBox.checked()); };
+    PdfCheckBox.onClick = [this, set = std::move(setAlsoSavePdf)] { set(PdfCheckBox.checked()); };
     ComboBox1.setLabel(QStringLiteral("Prüfberichtsvorlage:"));
     ComboBox2.setLabel(QStringLiteral("Prüfer / Fachkundiger"));
     ComboBox3.setLabel(QStringLiteral("Nächster Prüftermin"));

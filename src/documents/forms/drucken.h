@@ -7,7 +7,9 @@ namespace app {
 // The report dialog: template, inspector, next inspection, deadline proposal, attachments.
 class TDrucken : public AppForm {
 public:
-    explicit TDrucken(App &app);
+    // `setAlsoSavePdf` keeps the one "zusätzlich als PDF speichern" setting, which the main
+    // window's menu shows too.
+    TDrucken(App &app, std::function<void(bool)> setAlsoSavePdf);
 
     core::ChoiceList ComboBox1{this, QStringLiteral("ComboBox1")};
     core::ChoiceList ComboBox2{this, QStringLiteral("ComboBox2"), {}, true};

@@ -77,7 +77,7 @@ int CompareFileCreationTimeUtc(const QString &first, const QString &second)
 
 void install(App &app)
 {
-    AppContext &ctx = app.ctx();
+    inspection::Context &ctx = app.inspection().context;
     QStringList failures;
     for (const char *name : ReportTemplates) {
         const QString target = joinPath(ctx.TemplatesFolder, QString::fromLatin1(name));
@@ -133,7 +133,7 @@ void refresh(App &app)
          "Vorlage nun überschreiben? ",
          "Die MS Word-Vorlage \"Bemessung\" wurde aktualisiert!"},
     };
-    const AppContext &ctx = app.ctx();
+    const inspection::Context &ctx = app.inspection().context;
     for (const Offer &offer : offers) {
         const QString source = joinPath(ctx.ProgramFolder, QString::fromLatin1(offer.file));
         const QString inUse = joinPath(ctx.TemplatesFolder, QString::fromLatin1(offer.file));
@@ -150,7 +150,7 @@ void refresh(App &app)
 void refreshSketchFolderTemplate(App &app, const QString &fileName, const QString &addedMessage,
                                  const QString &updateQuestion)
 {
-    const AppContext &ctx = app.ctx();
+    const inspection::Context &ctx = app.inspection().context;
     const QString file = joinPath(ctx.TemplatesFolder, QStringLiteral("SkizzenFA/") + fileName);
     const QString source = joinPath(ctx.ProgramFolder, QStringLiteral("SkizzenFA/") + fileName);
     if (!QFileInfo::exists(source))

@@ -84,7 +84,7 @@ void bilder(app::TBilderForm &f, QWidget *host)
     layout->addWidget(hint);
     auto *inner = new QWidget(host);
     auto *grid = new QGridLayout(inner);
-    for (int n = 1; n <= app::PhotoSlotCount; ++n)
+    for (int n = 1; n <= inspection::PhotoSlotCount; ++n)
         grid->addWidget(new PhotoTile(f, n, inner), (n - 1) / Columns, (n - 1) % Columns);
     addScrolled(layout, inner, host);
     addButtonRow(layout, {&f.sButton1, &f.Button2}, host);

@@ -4,7 +4,7 @@
 
 #include <deque>
 
-namespace calc {
+namespace inspection {
 
 // The "LÖSUNGSWEGE" memo shared by both construction windows. Every recalculation adds
 // its lines; only the most recent calculations are kept, so the memo stays bounded while
@@ -26,4 +26,4 @@ private:
     std::deque<QStringList> m_calculations;
 };
 
-} // namespace calc
+} // namespace inspection

@@ -1,8 +1,8 @@
-#include "calc/solutionpath.h"
+#include "inspection/solutionpath.h"
 
 #include <algorithm>
 
-namespace calc {
+namespace inspection {
 
 SolutionPath::SolutionPath(int keepCalculations)
     : m_keep(std::max(1, keepCalculations))
@@ -33,4 +33,4 @@ QString SolutionPath::text() const
     return lines().join(u'\n');
 }
 
-} // namespace calc
+} // namespace inspection

@@ -7,7 +7,7 @@
 
 #include <array>
 
-namespace app {
+namespace inspection {
 
 // One photo slot of the photo window. The photo is kept as the bytes of the file
 // it came from plus a preview decoded at screen size, never as a full-size bitmap:
@@ -39,4 +39,4 @@ struct DocumentReferences {
     int context = 0; // set by the opening button of the tightness window
 };
 
-} // namespace app
+} // namespace inspection

@@ -7,11 +7,11 @@
 
 #include <array>
 
-namespace app {
+namespace inspection {
 
 // The program-wide values that many windows read: folders, template names, the
 // class and deadline texts, the inspection dates and the run's flags.
-struct AppContext {
+struct Context {
     QString ProgramFolder;
     QString SkinsFolder;
     QString SettingsFolder;
@@ -39,4 +39,4 @@ struct AppContext {
     QString CommandLineFile;
 };
 
-} // namespace app
+} // namespace inspection

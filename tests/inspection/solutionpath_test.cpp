@@ -1,8 +1,8 @@
-#include "calc/solutionpath.h"
+#include "inspection/solutionpath.h"
 
 #include <gtest/gtest.h>
 
-namespace calc {
+namespace inspection {
 namespace {
 
 QStringList calculation(int n)
@@ -13,7 +13,7 @@ QStringList calculation(int n)
 TEST(SolutionPath, ManyRecalculations_KeepOnlyTheMostRecent)
 {
     // GIVEN a memo that keeps three calculations
-    SolutionPath path(3);
+    inspection::SolutionPath path(3);
     // WHEN seven calculations append their lines
     for (int n = 1; n <= 7; ++n)
         path.append(calculation(n));
@@ -24,7 +24,7 @@ TEST(SolutionPath, ManyRecalculations_KeepOnlyTheMostRecent)
 
 TEST(SolutionPath, DefaultKeepsFive_ClearEmpties)
 {
-    SolutionPath path;
+    inspection::SolutionPath path;
     for (int n = 1; n <= 6; ++n)
         path.append(calculation(n));
     EXPECT_EQ(path.lines().first(), QStringLiteral("Rechnung 2 a"));
@@ -36,4 +36,4 @@ TEST(SolutionPath, DefaultKeepsFive_ClearEmpties)
 }
 
 } // namespace
-} // namespace calc
+} // namespace inspection
