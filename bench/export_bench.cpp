@@ -58,7 +58,7 @@ struct Home {
             app.bilder().loadPhoto(n, jpeg, QStringLiteral("foto%1.jpg").arg(n));
         }
         ui.files.push_back(project);
-        if (!app::project::Speichern1Click(app, false))
+        if (!project::Speichern1Click(app.sources(), false))
             error = ui.log().join(u'\n');
     }
 

@@ -77,10 +77,10 @@ void saveUnchanged(benchmark::State &state)
     for (int n = 1; n <= Photos; ++n)
         app.bilder().loadPhoto(n, photo(), QStringLiteral("photo.jpg"));
     ui.files.push_back(home.file());
-    if (!app::project::Speichern1Click(app, false))
+    if (!project::Speichern1Click(app.sources(), false))
         state.SkipWithError(qPrintable(ui.log().join(u'\n')));
     for (auto _ : state)
-        benchmark::DoNotOptimize(app::project::Speichern1Click(app, true));
+        benchmark::DoNotOptimize(project::Speichern1Click(app.sources(), true));
     state.SetBytesProcessed(state.iterations() * Photos * photo().size());
 }
 BENCHMARK(saveUnchanged)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -107,7 +107,7 @@ void openProject(benchmark::State &state)
         for (int n = 1; n <= Photos; ++n)
             app.bilder().loadPhoto(n, photo(), QStringLiteral("photo.jpg"));
         ui.files.push_back(home.file());
-        if (!app::project::Speichern1Click(app, false))
+        if (!project::Speichern1Click(app.sources(), false))
             state.SkipWithError(qPrintable(ui.log().join(u'\n')));
     }
     long peak = 0;
@@ -116,7 +116,7 @@ void openProject(benchmark::State &state)
         app::App app(ui);
         home.prepare(app);
         ui.files.push_back(home.file());
-        app::project::Laden1Click(app);
+        project::Laden1Click(app.sources());
         peak = std::max(peak, residentKb());
     }
     state.counters["resident_MB"] = static_cast<double>(peak) / 1024.0;

@@ -58,7 +58,7 @@ struct Project {
     {
         ui.clearLog();
         documents::WordSession session(ui, out.path());
-        app::builders::SendennachMSWordnurBericht(app, session);
+        documents::builders::SendennachMSWordnurBericht(app.sources(), session);
         return ui.log().filter(QStringLiteral("open: ")).value(0).mid(6);
     }
 };

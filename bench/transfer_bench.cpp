@@ -41,7 +41,7 @@ void treeCopy(benchmark::State &state)
     const QString folder = projectFolder(source);
     core::ScriptedUi ui;
     for (auto _ : state) {
-        app::transfer::TreeCopy copy(ui, QStringLiteral("Kopie"));
+        utilities::transfer::TreeCopy copy(ui, QStringLiteral("Kopie"));
         copy.plan(folder);
         copy.start();
         benchmark::DoNotOptimize(copy.copyFolder(folder, target.filePath(QStringLiteral("Projekt.fai"))));

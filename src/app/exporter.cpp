@@ -118,7 +118,7 @@ bool moveInto(const QString &written, const QString &target, QString *error)
     return true;
 }
 
-void applyReportChoices(const ExportRequest &r, TDrucken &dialog)
+void applyReportChoices(const ExportRequest &r, documents::TDrucken &dialog)
 {
     if (r.vorlage)
         dialog.ComboBox1.setIndex(*r.vorlage - 1);

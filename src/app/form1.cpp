@@ -1,9 +1,8 @@
 #include "app/form1.h"
 
-#include "app/anlagengepr.h"
 #include "app/app.h"
-#include "app/settings.h"
 #include "areas/abscheideranlageform.h"
+#include "areas/anlagengepr.h"
 #include "areas/bilderform.h"
 #include "areas/dichtheitform.h"
 #include "areas/entwaesserungsplanform.h"
@@ -21,6 +20,7 @@
 #include "calc/forms/bemessungform.h"
 #include "core/inifile.h"
 #include "core/platform.h"
+#include "core/settings.h"
 #include "documents/builders/anlagen.h"
 #include "documents/builders/bemessungsblatt.h"
 #include "documents/builders/betriebstagebuch.h"
@@ -47,7 +47,7 @@ TForm1::TForm1(App &app)
     : areas::Projektkopf(app.ui(), app.inspection())
     , m_app(app)
 {
-    BetreiberBetriebComboBox.setItems(TBemessungForm::Anwendungsfaelle);
+    BetreiberBetriebComboBox.setItems(calc::TBemessungForm::Anwendungsfaelle);
     BetreiberBetriebComboBox.setText(QStringLiteral("... bitte auswählen"));
 
     core::Button *bar[] = {&sButton1, &sButton2, &sButton3, &sButton4, &sButton5,
@@ -98,7 +98,7 @@ void TForm1::connectHandlers()
     const auto opens = [this](auto window) {
         return [this, window] {
             (app().*window)().showModal();
-            project::autosave(app());
+            project::autosave(app().sources());
         };
     };
 
@@ -136,19 +136,19 @@ void TForm1::connectHandlers()
         b->onClick = opens(&App::entwasserungsplan);
     sButton10.onClick = opens(&App::waschmittel);
     // The protocol entries run the tightness window's protocol buttons.
-    const std::pair<core::MenuItem *, void (TDichtheitForm::*)()> protocols[] = {
-        {&KompaktanlageodergemeinsamePrfung1, &TDichtheitForm::Button4Click},
-        {&Kompaktanlage3, &TDichtheitForm::Button4Click},
-        {&Schlammfang2, &TDichtheitForm::Button1Click},
-        {&Schlammfang8, &TDichtheitForm::Button1Click},
-        {&LFAKlasseII2, &TDichtheitForm::Button2Click},
-        {&LFAKlasseII5, &TDichtheitForm::Button2Click},
-        {&Zulaufleitungen1, &TDichtheitForm::Button5Click},
-        {&Zulaufleitungen3, &TDichtheitForm::Button5Click},
-        {&Probenahmeschacht3, &TDichtheitForm::Button6Click},
-        {&Probenahmeschacht7, &TDichtheitForm::Button6Click},
-        {&Ablaufleitungen1, &TDichtheitForm::Button7Click},
-        {&Ablaufleitungen3, &TDichtheitForm::Button7Click},
+    const std::pair<core::MenuItem *, void (areas::TDichtheitForm::*)()> protocols[] = {
+        {&KompaktanlageodergemeinsamePrfung1, &areas::TDichtheitForm::Button4Click},
+        {&Kompaktanlage3, &areas::TDichtheitForm::Button4Click},
+        {&Schlammfang2, &areas::TDichtheitForm::Button1Click},
+        {&Schlammfang8, &areas::TDichtheitForm::Button1Click},
+        {&LFAKlasseII2, &areas::TDichtheitForm::Button2Click},
+        {&LFAKlasseII5, &areas::TDichtheitForm::Button2Click},
+        {&Zulaufleitungen1, &areas::TDichtheitForm::Button5Click},
+        {&Zulaufleitungen3, &areas::TDichtheitForm::Button5Click},
+        {&Probenahmeschacht3, &areas::TDichtheitForm::Button6Click},
+        {&Probenahmeschacht7, &areas::TDichtheitForm::Button6Click},
+        {&Ablaufleitungen1, &areas::TDichtheitForm::Button7Click},
+        {&Ablaufleitungen3, &areas::TDichtheitForm::Button7Click},
     };
     for (const auto &protocol : protocols)
         protocol.first->onClick = [this, handler = protocol.second] { (app().dichtheit().*handler)(); };
@@ -171,8 +171,10 @@ void TForm1::connectHandlers()
     Hilfe2.onClick = [this] { Hilfe2Click(); };
     Info1.onClick = opens(&App::info);
     Drucken1.onClick = [this] { Drucken1Click(); };
-    OnlinenachUpdatesuchen1.onClick = [this] { onlineupdate::checkOnDemand(app()); };
-    UpdateInstallieren1.onClick = [this] { onlineupdate::installLater(app()); };
+    OnlinenachUpdatesuchen1.onClick = [this] {
+        utilities::onlineupdate::checkOnDemand(app().onlineUpdate());
+    };
+    UpdateInstallieren1.onClick = [this] { utilities::onlineupdate::installLater(app().onlineUpdate()); };
     Druckereinrichten1.onClick = [this] { Druckereinrichten1Click(); };
     Betriebstagebucherzeugen1.onClick = [this] { Betriebstagebucherzeugen1Click(); };
     AbscheiderSkizzeerstellen1.onClick = [this] { app().bautechnikFA().JvXPButton1Click(); };
@@ -186,50 +188,55 @@ void TForm1::connectHandlers()
     for (core::MenuItem *item : {&PDFExport2, &PDFExport5})
         item->onClick = [this] { PDFExport2Click(); };
     Laden1.onClick = [this] { Laden1Click(); };
-    Neu1.onClick = [this] { project::Speichern1Click(app(), true); };
-    Speichern1.onClick = [this] { project::Speichern1Click(app(), false); };
+    Neu1.onClick = [this] { project::Speichern1Click(app().sources(), true); };
+    Speichern1.onClick = [this] { project::Speichern1Click(app().sources(), false); };
     BilderBlatterstellen1.onClick = [this] { BilderBlatterstellen1Click(); };
     ZusaetzlichPDF1.onClick = [this] { setAlsoSavePdf(ZusaetzlichPDF1.checked()); };
 }
 
 void TForm1::Druckereinrichten1Click()
 {
-    builders::runDocumentCommand(app(),
-                                 [this](documents::WordSession &s) { builders::Bemessungsenden(app(), s); });
+    documents::builders::runDocumentCommand(app().sources(), [this](documents::WordSession &s) {
+        documents::builders::Bemessungsenden(app().sources(), s);
+    });
 }
 
 void TForm1::Betriebstagebucherzeugen1Click()
 {
-    builders::runDocumentCommand(app(),
-                                 [this](documents::WordSession &s) { builders::Betriebstagebuch(app(), s); });
+    documents::builders::runDocumentCommand(app().sources(), [this](documents::WordSession &s) {
+        documents::builders::Betriebstagebuch(app().sources(), s);
+    });
 }
 
 void TForm1::MSWordExport1Click()
 {
-    documents::WordSession session(ui(), builders::outputFolder());
-    builders::AnlageWordExport(app(), builders::Anlage::Bewertungshilfe, session);
+    documents::WordSession session(ui(), documents::builders::outputFolder());
+    documents::builders::AnlageWordExport(app().sources(), documents::builders::Anlage::Bewertungshilfe,
+                                          session);
 }
 
 void TForm1::PDFExport1Click()
 {
-    builders::AnlagePdfExport(app(), builders::Anlage::Bewertungshilfe);
+    documents::builders::AnlagePdfExport(app().sources(), documents::builders::Anlage::Bewertungshilfe);
 }
 
 void TForm1::MSWordExport2Click()
 {
-    documents::WordSession session(ui(), builders::outputFolder());
-    builders::AnlageWordExport(app(), builders::Anlage::Massnahmenliste, session);
+    documents::WordSession session(ui(), documents::builders::outputFolder());
+    documents::builders::AnlageWordExport(app().sources(), documents::builders::Anlage::Massnahmenliste,
+                                          session);
 }
 
 void TForm1::PDFExport2Click()
 {
-    builders::AnlagePdfExport(app(), builders::Anlage::Massnahmenliste);
+    documents::builders::AnlagePdfExport(app().sources(), documents::builders::Anlage::Massnahmenliste);
 }
 
 void TForm1::BilderBlatterstellen1Click()
 {
-    builders::runDocumentCommand(
-        app(), [this](documents::WordSession &s) { builders::Fotodokumentation(app(), s); });
+    documents::builders::runDocumentCommand(app().sources(), [this](documents::WordSession &s) {
+        documents::builders::Fotodokumentation(app().sources(), s);
+    });
 }
 
 void TForm1::setAlsoSavePdf(bool on)
@@ -239,7 +246,7 @@ void TForm1::setAlsoSavePdf(bool on)
         return;
     ctx.AlsoSavePdf = on;
     showAlsoSavePdf();
-    core::IniFile user(ctx.SettingsFolder + settings::UserFileName);
+    core::IniFile user(ctx.SettingsFolder + core::settings::UserFileName);
     const core::WriteResult written =
         user.write(QStringLiteral("Einstellungen"), QStringLiteral("ZusaetzlichPDF"),
                    on ? QStringLiteral("1") : QStringLiteral("0"));
@@ -283,13 +290,13 @@ bool TForm1::canClose()
         return true;
     // Unsaved changes get the save question instead of the plain one, so the user answers once.
     const bool close =
-        project::isModified(app())
-            ? project::confirmDiscard(app())
+        project::isModified(app().sources())
+            ? project::confirmDiscard(app().sources())
             : ui().question(QStringLiteral("Wollen sie das Programm beenden?"),
                             QStringLiteral("Haben Sie das Projekt gespeichert?"), core::Buttons::YesNo,
                             core::MessageKind::Confirmation) == core::Answer::Yes;
     if (close)
-        project::removeRecovery(app());
+        project::removeRecovery(app().sources());
     return close;
 }
 
@@ -319,8 +326,8 @@ void TForm1::BemessungButtonClick()
 
 void TForm1::WasserverlustButtonClick()
 {
-    TAbscheideranlageForm &config = app().abscheideranlage();
-    TBautechnErfassen &capture = app().bautechnErfassen();
+    areas::TAbscheideranlageForm &config = app().abscheideranlage();
+    calc::TBautechnErfassen &capture = app().bautechnErfassen();
     if (!config.isArrangementChosen()) {
         ui().message(QStringLiteral("Bitte geben Sie erst an, wie die Anlage ausgestattet ist!"));
         config.showModal();
@@ -343,7 +350,7 @@ void TForm1::WasserverlustButtonClick()
 
 void TForm1::Laden1Click()
 {
-    if (project::Laden1Click(app()))
+    if (project::Laden1Click(app().sources()))
         Neu1.setEnabled(true);
 }
 

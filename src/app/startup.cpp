@@ -1,12 +1,12 @@
 // The main window's creation and first show: the start-up sequence.
 #include "app/app.h"
 #include "app/form1.h"
-#include "app/settings.h"
 #include "areas/dichtheitform.h"
 #include "areas/zustandform.h"
 #include "core/formats.h"
 #include "core/inifile.h"
 #include "core/platform.h"
+#include "core/settings.h"
 #include "core/textfile.h"
 #include "documents/forms/berichtsvorlageform.h"
 #include "documents/forms/drucken.h"
@@ -80,7 +80,7 @@ void TForm1::FormShow()
 
     // 7-10. Environment, as it is on this platform. Which program opens .docx is asked only
     // when the info window opens, so that start-up never waits for another program.
-    TInfoForm &info = a.info();
+    utilities::TInfoForm &info = a.info();
     if (platform::pdfViewAvailable()) {
         info.Label12.setCaption(QStringLiteral("PDF-Anzeige: eingebauter Betrachter"));
     } else {
@@ -101,7 +101,7 @@ void TForm1::FormShow()
     makeFolder(photoFolder);
     ctx.PhotoFolder = photoFolder + u'/';
     a.auftraggeberSQL().DatabaseFile = joinPath(documents, QStringLiteral("Veltrion/AuftraggeberFA.db"));
-    TAbscheiderDatenbankForm &catalogue = a.abscheiderDatenbank();
+    masterdata::TAbscheiderDatenbankForm &catalogue = a.abscheiderDatenbank();
     catalogue.DatabaseFile = joinPath(documents, QStringLiteral("Veltrion/AbscheiderFA.db"));
     catalogue.PdfFolder = joinPath(documents, QStringLiteral("Veltrion/FAUnterlagen"));
 
@@ -129,13 +129,13 @@ void TForm1::FormShow()
     }
 
     // 14. Default files; a folder that cannot be written is reported once and the defaults stand.
-    const QString userPath = ctx.SettingsFolder + settings::UserFileName;
-    const QString machinePath = ctx.MachineSettingsFolder + settings::MachineFileName;
+    const QString userPath = ctx.SettingsFolder + core::settings::UserFileName;
+    const QString machinePath = ctx.MachineSettingsFolder + core::settings::MachineFileName;
     // An empty or damaged file counts as missing, so it never stands for settings.
     QStringList writeErrors, damaged;
-    for (const core::IniFile &defaults :
-         {settings::defaultUserFile(userPath), settings::defaultMachineFile(machinePath, photoFolder)}) {
-        const settings::PreparedFile prepared = settings::prepareFile(defaults);
+    for (const core::IniFile &defaults : {core::settings::defaultUserFile(userPath),
+                                          core::settings::defaultMachineFile(machinePath, photoFolder)}) {
+        const core::settings::PreparedFile prepared = core::settings::prepareFile(defaults);
         if (!prepared.notice.isEmpty())
             damaged << prepared.notice;
         if (!prepared.written.ok)
@@ -161,7 +161,7 @@ void TForm1::FormShow()
     ctx.TemplatesFolder =
         platform::nativePath(machine.value(QStringLiteral("WordVorlage"), QStringLiteral("Pfad")));
     ctx.CheckUpdatesOnStart = machine.intValue(QStringLiteral("Update"), QStringLiteral("OnStart"), 1) != 0;
-    TDrucken &report = a.drucken();
+    documents::TDrucken &report = a.drucken();
     QStringList inspectors;
     for (int i = 1; i <= 7; ++i)
         inspectors << machine.value(QStringLiteral("Prufer"), QStringLiteral("Prufer%1").arg(i));
@@ -170,7 +170,7 @@ void TForm1::FormShow()
 
     // 16. Per-user file.
     core::IniFile user(userPath);
-    TEinstellungenForm &prefs = a.einstellungen();
+    utilities::TEinstellungenForm &prefs = a.einstellungen();
     const std::pair<core::TextField *, const char *> userKeys[] = {
         {&prefs.PruferEdit, "Fachkundiger"},   {&prefs.PruferFirmaEdit, "Firma"},
         {&prefs.PruferStrasseEdit, "Strasse"}, {&prefs.PruferPLZOrtEdit, "Ort"},
@@ -195,19 +195,19 @@ void TForm1::FormShow()
                        writeErrors.isEmpty() ? QString() : QString::fromUtf8(deadlineDefaults[i]));
 
     // 17. Sketch locations of older installations.
-    if (settings::migrateSketchLocations(user)) {
+    if (core::settings::migrateSketchLocations(user)) {
         const auto result = user.save();
         if (!result.ok)
             ui.message(result.error, {}, core::MessageKind::Warning);
     }
 
     // 18. Remembered condition texts.
-    for (int n = 1; n <= TZustandForm::FreeTextSections; ++n) {
-        const QString section = settings::freeTextSection(n);
+    for (int n = 1; n <= areas::TZustandForm::FreeTextSections; ++n) {
+        const QString section = core::settings::freeTextSection(n);
         if (!user.hasSection(section))
             continue;
         const int count = user.intValue(section, QStringLiteral("Anzahl"), 0);
-        const int first = settings::freeTextFirstKey(n);
+        const int first = core::settings::freeTextFirstKey(n);
         for (int k = first; k < first + count; ++k)
             a.zustand().freeTextList(n).addItem(user.value(section, QString::number(k)));
     }
@@ -215,10 +215,8 @@ void TForm1::FormShow()
     // 19. Report dialog lists and template buttons.
     report.ComboBox1.setItems({ctx.TemplateName[0], ctx.TemplateName[1], ctx.TemplateName[2]});
     report.ComboBox1.setIndex(0);
-    TBerichtsVorlageBearbeitenForm &editor = a.berichtsVorlage();
-    editor.sButton1.setCaption(ctx.TemplateName[0]);
-    editor.sButton2.setCaption(ctx.TemplateName[1]);
-    editor.sButton3.setCaption(ctx.TemplateName[2]);
+    documents::TBerichtsVorlageBearbeitenForm &editor = a.berichtsVorlage();
+    editor.showTemplateNames({ctx.TemplateName[0], ctx.TemplateName[1], ctx.TemplateName[2]});
     report.ComboBox3.setItems(
         {Label28.caption(), QStringLiteral("nach Mängelbeseitigung"), QStringLiteral("nach Sanierung")});
     report.ComboBox3.setIndex(0);
@@ -230,19 +228,19 @@ void TForm1::FormShow()
         ctx.TemplateSourceFolder = ctx.ProgramFolder;
         ctx.TemplatesFolder = joinPath(documents, QStringLiteral("Veltrion/Berichtsvorlagen"));
         makeFolder(ctx.TemplatesFolder);
-        templates::install(a);
+        documents::templates::install(ui, ctx);
         editor.JvDirectoryEdit1.setText(ctx.TemplatesFolder);
     }
-    templates::refresh(a);
+    documents::templates::refresh(ui, ctx);
 
     // 22-23. Operating log and photo document.
-    templates::refreshSketchFolderTemplate(
-        a, QStringLiteral("Betriebstagebuch_FA.docx"),
+    documents::templates::refreshSketchFolderTemplate(
+        ui, ctx, QStringLiteral("Betriebstagebuch_FA.docx"),
         QStringLiteral("Die MS Word-Vorlage \"Betriebstagebuch\" wurde Ihren Vorlagen hinzugefügt!"),
         QStringLiteral("Eine aktualisierte Version des Betriebstagebuches ist verfügbar.\n\rMöchten Sie die "
                        "\"alte\" Vorlage nun überschreiben? "));
-    templates::refreshSketchFolderTemplate(
-        a, QStringLiteral("Fotodokumentation.docx"),
+    documents::templates::refreshSketchFolderTemplate(
+        ui, ctx, QStringLiteral("Fotodokumentation.docx"),
         QStringLiteral("Die MS Word-Vorlage \"Fotodokumentation\" wurde Ihren Vorlagen hinzugefügt!"),
         QStringLiteral("Eine aktualisierte Version der Fotodokumentation ist verfügbar.\n\rMöchten Sie die "
                        "\"alte\" Vorlage nun überschreiben? "));
@@ -282,8 +280,8 @@ void TForm1::FormShow()
 
     // The project as start-up leaves it is the unchanged one; a recovery copy left by a
     // program that did not end normally comes before a project named on the command line.
-    project::markSaved(a);
-    const bool recovered = project::offerRecovery(a);
+    project::markSaved(a.sources());
+    const bool recovered = project::offerRecovery(a.sources());
     if (recovered && !a.inspection().project.path.isEmpty())
         Neu1.setEnabled(true);
 
@@ -297,7 +295,7 @@ void TForm1::FormShow()
 
     // 28. Update check.
     if (ctx.CheckUpdatesOnStart)
-        onlineupdate::silentCheck(a);
+        utilities::onlineupdate::silentCheck(a.onlineUpdate());
 }
 
 } // namespace app

@@ -1,12 +1,11 @@
 #include "areas/abscheideranlageform.h"
 
-#include "app/app.h"
 #include "areas/faform.h"
 #include "areas/kombianlageform.h"
 #include "areas/pform.h"
 #include "areas/sfform.h"
 
-namespace app {
+namespace areas {
 
 namespace {
 
@@ -40,8 +39,14 @@ const QStringList TAbscheideranlageForm::Kanalarten = {
     QStringLiteral("Fließgewässer, Abfluss im offenen Profil"),
 };
 
-TAbscheideranlageForm::TAbscheideranlageForm(App &app)
-    : AppForm(app, QStringLiteral("TAbscheideranlageForm"), QStringLiteral("Anschluss- und Betriebsdaten"))
+TAbscheideranlageForm::TAbscheideranlageForm(core::Ui &ui, inspection::Inspection &state, TSFForm &sf,
+                                             TFAForm &fa, TKombianlageForm &kombianlage, TPForm &p)
+    : inspection::InspectionForm(ui, state, QStringLiteral("TAbscheideranlageForm"),
+                                 QStringLiteral("Anschluss- und Betriebsdaten"))
+    , m_sf(sf)
+    , m_fa(fa)
+    , m_kombianlage(kombianlage)
+    , m_p(p)
 {
     const std::pair<core::Control *, const char *> labels[] = {
         {&AnordnungRadioGroup, "Anordnung der Abscheideranlage"},
@@ -118,22 +123,22 @@ void TAbscheideranlageForm::refreshDetailsButtons()
 
 void TAbscheideranlageForm::KombianlageDetailsButtonClick()
 {
-    app().kombianlage().showModal();
+    m_kombianlage.showModal();
 }
 
 void TAbscheideranlageForm::SchlammfangDetailsButtonClick()
 {
-    app().sf().showModal();
+    m_sf.showModal();
 }
 
 void TAbscheideranlageForm::AbscheiderButtonClick()
 {
-    app().fa().showModal();
+    m_fa.showModal();
 }
 
 void TAbscheideranlageForm::ProbenahmeButtonClick()
 {
-    app().p().showModal();
+    m_p.showModal();
 }
 
 void TAbscheideranlageForm::assessQuestion(int slot, core::Label &result, bool deficient)
@@ -166,22 +171,22 @@ void TAbscheideranlageForm::RadioGroup1Click()
 
 bool TAbscheideranlageForm::componentsComplete()
 {
-    TPForm &p = app().p();
+    TPForm &p = m_p;
     const auto demand = [this](const char *message, core::Form &window) {
         ui().message(QString::fromUtf8(message));
         window.showModal();
         return false;
     };
     if (AnordnungRadioGroup.index() == SFP) {
-        TSFForm &sf = app().sf();
-        TFAForm &fa = app().fa();
+        TSFForm &sf = m_sf;
+        TFAForm &fa = m_fa;
         if (SchlammfangRadioGroup.index() == Ja && sf.EinbauortRadioGroup.index() == -1)
             return demand("Details zum Schlammfang fehlen.", sf);
         // In separate tanks a separator is part of the system whatever its list says.
         if (lacksAny({&fa.EinbauortRadioGroup, &fa.TypenschildRadioGroup, &fa.ElektrischRadioGroup}))
             return demand("Details zum Fettabscheider fehlen.", fa);
     } else {
-        TKombianlageForm &kombi = app().kombianlage();
+        TKombianlageForm &kombi = m_kombianlage;
         if (lacksAny({&kombi.EinbauortRadioGroup, &kombi.TypenschildRadioGroup, &kombi.ElektrischRadioGroup}))
             return demand("Details zur Kombianlage fehlen.", kombi);
     }
@@ -220,8 +225,8 @@ void TAbscheideranlageForm::OKButtonClick()
                              nenngroesse.text(),
                          inspection::Overview::Tone::Unchanged);
     };
-    const TFAForm &fa = app().fa();
-    const TKombianlageForm &kombi = app().kombianlage();
+    const TFAForm &fa = m_fa;
+    const TKombianlageForm &kombi = m_kombianlage;
     switch (AnordnungRadioGroup.index()) {
     case SFP: showSystemKind("S-F-P  /  ", fa.HerstellerComboBox, fa.NenngroesseComboBox); break;
     case SFKompaktP: showSystemKind("S/F-P  /  ", kombi.HerstellerComboBox, kombi.NenngroesseComboBox); break;
@@ -236,4 +241,4 @@ void TAbscheideranlageForm::OKButtonClick()
     close();
 }
 
-} // namespace app
+} // namespace areas

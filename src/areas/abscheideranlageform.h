@@ -1,16 +1,22 @@
 #pragma once
 
-#include "app/appform.h"
 #include "areas/bewertung.h"
+#include "inspection/inspectionform.h"
 
-namespace app {
+namespace areas {
 
 // System configuration: arrangement of the components and which of them exist,
 // the drainage plan, the sewer system and the connected installations. Its OK
 // refuses to finish until the components the arrangement needs have their data.
-class TAbscheideranlageForm : public AppForm {
+class TFAForm;
+class TKombianlageForm;
+class TPForm;
+class TSFForm;
+
+class TAbscheideranlageForm : public inspection::InspectionForm {
 public:
-    explicit TAbscheideranlageForm(App &app);
+    TAbscheideranlageForm(core::Ui &ui, inspection::Inspection &state, TSFForm &sf, TFAForm &fa,
+                          TKombianlageForm &kombianlage, TPForm &p);
 
     core::Panel TitelPanel{this, QStringLiteral("TitelPanel"),
                            QStringLiteral("Anschluss- und Betriebsdaten   -   Erfassen")};
@@ -91,6 +97,10 @@ public:
     void AbbrechenButtonClick() { close(); }
 
 private:
+    TSFForm &m_sf;
+    TFAForm &m_fa;
+    TKombianlageForm &m_kombianlage;
+    TPForm &m_p;
     void refreshDetailsButtons();
     void assessSewerSystem();
     // Slot `slot` and its label: "erheblicher Mangel, <DeadlineText2> Frist" with re-inspection, or none.
@@ -99,4 +109,4 @@ private:
     bool componentsComplete();
 };
 
-} // namespace app
+} // namespace areas

@@ -1,16 +1,13 @@
 #include "areas/abscheiderdatenform.h"
 
-#include "app/app.h"
-#include "areas/faform.h"
-#include "areas/kombianlageform.h"
-#include "masterdata/abscheiderdatenbankform.h"
+namespace areas {
 
-namespace app {
-
-AbscheiderDatenForm::AbscheiderDatenForm(App &app, QString className, QString caption, const QString &title,
-                                         const QString &remarksLabel)
-    : AppForm(app, std::move(className), std::move(caption))
+AbscheiderDatenForm::AbscheiderDatenForm(core::Ui &ui, inspection::Inspection &state,
+                                         CatalogueChoice chooseFromCatalogue, QString className,
+                                         QString caption, const QString &title, const QString &remarksLabel)
+    : inspection::InspectionForm(ui, state, std::move(className), std::move(caption))
     , TitelPanel(this, QStringLiteral("TitelPanel"), title)
+    , m_chooseFromCatalogue(std::move(chooseFromCatalogue))
 {
     const std::pair<core::Control *, const char *> labels[] = {
         {&HerstellerComboBox, "Hersteller"},
@@ -51,11 +48,7 @@ void AbscheiderDatenForm::BeschichtungCheckBoxClick()
 
 void AbscheiderDatenForm::Button3Click()
 {
-    // Only the window that opened the database may receive its product.
-    app().fa().DatenbankZiel = false;
-    app().kombianlage().DatenbankZiel = false;
-    DatenbankZiel = true;
-    app().abscheiderDatenbank().showModal();
+    m_chooseFromCatalogue(*this);
 }
 
-} // namespace app
+} // namespace areas

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "app/appform.h"
 #include "areas/komponentenlisten.h"
+#include "inspection/inspectionform.h"
 
-namespace app {
+namespace areas {
 
 // Nameplate and installation data of a separator: the controls and handlers the
 // separator window and the compact-unit window have in common. Each window adds
 // its own OK, which publishes what it installs.
-class AbscheiderDatenForm : public AppForm {
+class AbscheiderDatenForm : public inspection::InspectionForm {
 public:
     core::Panel TitelPanel;
     core::ChoiceList HerstellerComboBox{this, QStringLiteral("HerstellerComboBox"),
@@ -46,8 +46,14 @@ public:
     void AbbrechenButtonClick() { close(); }
 
 protected:
-    AbscheiderDatenForm(App &app, QString className, QString caption, const QString &title,
+    // `chooseFromCatalogue` opens the separator database for this window.
+    using CatalogueChoice = std::function<void(AbscheiderDatenForm &)>;
+    AbscheiderDatenForm(core::Ui &ui, inspection::Inspection &state, CatalogueChoice chooseFromCatalogue,
+                        QString className, QString caption, const QString &title,
                         const QString &remarksLabel);
+
+private:
+    CatalogueChoice m_chooseFromCatalogue;
 };
 
-} // namespace app
+} // namespace areas

@@ -4,7 +4,7 @@
 #include "core/ui.h"
 #include "inspection/context.h"
 
-namespace app {
+namespace areas {
 
 void assess(const inspection::Context &ctx, inspection::Bewertung &slot, core::Label &resultLabel, int klasse,
             int frist, int nachpruefung)
@@ -30,4 +30,4 @@ bool allAnswered(core::Ui &ui, std::initializer_list<Required> required)
     return true;
 }
 
-} // namespace app
+} // namespace areas

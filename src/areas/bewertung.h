@@ -17,7 +17,7 @@ namespace inspection {
 struct Context;
 }
 
-namespace app {
+namespace areas {
 
 // Writes the slot and shows its result text in the question's label.
 void assess(const inspection::Context &ctx, inspection::Bewertung &slot, core::Label &resultLabel, int klasse,
@@ -42,4 +42,4 @@ inline QString unassessedCaption()
     return QStringLiteral("Klassifizierung und Frist zur Mängelbehebung");
 }
 
-} // namespace app
+} // namespace areas

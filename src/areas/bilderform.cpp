@@ -1,14 +1,11 @@
 #include "areas/bilderform.h"
 
-#include "app/app.h"
 #include "areas/groesserform.h"
 #include "areas/photos.h"
-#include "documents/builders/documentcommand.h"
-#include "documents/builders/fotodokumentation.h"
 
 #include <QFileInfo>
 
-namespace app {
+namespace areas {
 
 namespace {
 
@@ -57,8 +54,12 @@ struct TBilderForm::Slot {
     core::Button remove;
 };
 
-TBilderForm::TBilderForm(App &app)
-    : AppForm(app, QStringLiteral("TBilderForm"), QStringLiteral("Bilder Hinzufügen"))
+TBilderForm::TBilderForm(core::Ui &ui, inspection::Inspection &state, TGroesserForm &groesser,
+                         std::function<void()> printPhotos)
+    : inspection::InspectionForm(ui, state, QStringLiteral("TBilderForm"),
+                                 QStringLiteral("Bilder Hinzufügen"))
+    , m_groesser(groesser)
+    , m_printPhotos(std::move(printPhotos))
 {
     for (int n = 1; n <= inspection::PhotoSlotCount; ++n) {
         auto &s = *m_slots.emplace_back(std::make_unique<Slot>(this, n));
@@ -133,7 +134,7 @@ void TBilderForm::enlargeClick(int n)
 {
     const inspection::PhotoSlot &photo = inspection().photos[static_cast<std::size_t>(n - 1)];
     if (photo.isFilled())
-        app().groesser().showPhoto(photo);
+        m_groesser.showPhoto(photo);
 }
 
 void TBilderForm::Button2Click()
@@ -145,8 +146,7 @@ void TBilderForm::Button2Click()
 
 void TBilderForm::sButton1Click()
 {
-    builders::runDocumentCommand(
-        app(), [this](documents::WordSession &s) { builders::Fotodokumentation(app(), s); });
+    m_printPhotos();
 }
 
 bool TBilderForm::loadPhoto(int n, const QString &path)
@@ -195,4 +195,4 @@ void TBilderForm::showSlot(int n)
         inspection().overview.setThumbnail(photo.preview, photo.fullSize);
 }
 
-} // namespace app
+} // namespace areas

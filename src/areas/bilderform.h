@@ -1,22 +1,26 @@
 #pragma once
 
-#include "app/appform.h"
 #include "inspection/attachments.h"
+#include "inspection/inspectionform.h"
 
 #include <QByteArray>
 
 #include <memory>
 #include <vector>
 
-namespace app {
+namespace areas {
 
 // The photo window: twenty photo slots, each with its picture, description and
 // enlarge and remove buttons. The photos themselves are the program-wide photo
-// slots (App::photos()); this window is the only one that changes them, so the
+// slots (inspection::Inspection::photos); this window is the only one that changes them, so the
 // pictures shown here and in the main window always match the slots.
-class TBilderForm : public AppForm {
+class TGroesserForm;
+
+class TBilderForm : public inspection::InspectionForm {
 public:
-    explicit TBilderForm(App &app);
+    // `printPhotos` makes the photo documentation of the project.
+    TBilderForm(core::Ui &ui, inspection::Inspection &state, TGroesserForm &groesser,
+                std::function<void()> printPhotos);
     ~TBilderForm() override;
 
     // "0001.jpg" .. "0020.jpg": the slot file name of slot n (1..20).
@@ -62,6 +66,8 @@ public:
     void removePhoto(int n);
 
 private:
+    TGroesserForm &m_groesser;
+    std::function<void()> m_printPhotos;
     struct Slot;
     Slot &slot(int n) const;
     void showSlot(int n);
@@ -70,4 +76,4 @@ private:
     QString m_lastFolder;
 };
 
-} // namespace app
+} // namespace areas

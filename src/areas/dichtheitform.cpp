@@ -1,10 +1,9 @@
 #include "areas/dichtheitform.h"
 
-#include "app/app.h"
 #include "areas/pruefprotokoll1form.h"
 #include "areas/pruefprotokoll2form.h"
 
-namespace app {
+namespace areas {
 
 namespace {
 constexpr int Geprueft = 0;
@@ -17,8 +16,12 @@ void enable(std::initializer_list<core::Control *> controls, bool on)
 }
 } // namespace
 
-TDichtheitForm::TDichtheitForm(App &app)
-    : AppForm(app, QStringLiteral("TDichtheitForm"), QStringLiteral("Dichtheit der Anlage"))
+TDichtheitForm::TDichtheitForm(core::Ui &ui, inspection::Inspection &state,
+                               TPrufProtokoll1Form &prufProtokoll1, TPrufProtokoll2Form &prufProtokoll2)
+    : inspection::InspectionForm(ui, state, QStringLiteral("TDichtheitForm"),
+                                 QStringLiteral("Dichtheit der Anlage"))
+    , m_prufProtokoll1(prufProtokoll1)
+    , m_prufProtokoll2(prufProtokoll2)
 {
     AdvOfficeRadioGroup1.setLabel(QStringLiteral("Die Prüfung der Anlagenkomponenten erfolgt"));
     AdvOfficeRadioGroup3.setLabel(QStringLiteral("Art der Prüfung"));
@@ -91,13 +94,13 @@ bool TDichtheitForm::viewerMissing() const
 void TDichtheitForm::openProtocols(int context)
 {
     if (!viewerMissing())
-        app().prufProtokoll1().openFor(context);
+        m_prufProtokoll1.openFor(context);
 }
 
 void TDichtheitForm::Button5Click()
 {
     if (!viewerMissing())
-        app().prufProtokoll2().open();
+        m_prufProtokoll2.open();
 }
 
 QStringList TDichtheitForm::artDerPruefung()
@@ -300,4 +303,4 @@ void TDichtheitForm::OKButtonClick()
     close();
 }
 
-} // namespace app
+} // namespace areas

@@ -1,16 +1,20 @@
 #pragma once
 
-#include "app/appform.h"
 #include "areas/bewertung.h"
+#include "inspection/inspectionform.h"
 
-namespace app {
+namespace areas {
 
 // Tightness of the system: joint or separate test of the components, the
 // pipe-test documents and the inflow, outflow and sampling-shaft lines, assessed
 // into the seven slots of inspection::Assessments::Dichtheit (in that order).
-class TDichtheitForm : public AppForm {
+class TPrufProtokoll1Form;
+class TPrufProtokoll2Form;
+
+class TDichtheitForm : public inspection::InspectionForm {
 public:
-    explicit TDichtheitForm(App &app);
+    TDichtheitForm(core::Ui &ui, inspection::Inspection &state, TPrufProtokoll1Form &prufProtokoll1,
+                   TPrufProtokoll2Form &prufProtokoll2);
 
     // Delphi colours of this window.
     static constexpr int ModeColor = 16671060;
@@ -179,6 +183,8 @@ public:
     void AbbrechenButtonClick() { close(); }
 
 private:
+    TPrufProtokoll1Form &m_prufProtokoll1;
+    TPrufProtokoll2Form &m_prufProtokoll2;
     void openProtocols(int context);
     // Shows the viewer message when PDF documents cannot be shown.
     bool viewerMissing() const;
@@ -191,4 +197,4 @@ private:
     void refuse(core::Control &panel, const char *message);
 };
 
-} // namespace app
+} // namespace areas

@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 
-namespace app::documentfiles {
+namespace areas::documentfiles {
 
 Kind kindOf(const QString &path)
 {
@@ -34,4 +34,4 @@ QString refusal(const QString &path, bool pictureAllowed)
                      .arg(name);
 }
 
-} // namespace app::documentfiles
+} // namespace areas::documentfiles

@@ -3,7 +3,7 @@
 #include <QString>
 
 // What the attached documents (test protocols, drainage plan) are, by their content.
-namespace app::documentfiles {
+namespace areas::documentfiles {
 
 enum class Kind { Unreadable, Pdf, Picture };
 
@@ -13,4 +13,4 @@ Kind kindOf(const QString &path);
 // The German message for a file that is not of an accepted kind, naming it; empty when it is.
 QString refusal(const QString &path, bool pictureAllowed);
 
-} // namespace app::documentfiles
+} // namespace areas::documentfiles

@@ -1,16 +1,16 @@
 #include "areas/entwaesserungsplanform.h"
 
-#include "app/app.h"
 #include "areas/dichtheitform.h"
 #include "areas/documentfiles.h"
 #include "areas/pdfanzeigeform.h"
 
 #include <QFileInfo>
 
-namespace app {
+namespace areas {
 
-TEntwasserungsplanForm::TEntwasserungsplanForm(App &app)
-    : AppForm(app, QStringLiteral("TEntwasserungsplanForm"), QStringLiteral("Entwässerungsplan"))
+TEntwasserungsplanForm::TEntwasserungsplanForm(core::Ui &ui, inspection::Inspection &state)
+    : inspection::InspectionForm(ui, state, QStringLiteral("TEntwasserungsplanForm"),
+                                 QStringLiteral("Entwässerungsplan"))
 {
     Lgeplanhinzuggen1.onClick = [this] { Lgeplanhinzuggen1Click(); };
     Entfernen1.onClick = [this] { Entfernen1Click(); };
@@ -24,7 +24,7 @@ void TEntwasserungsplanForm::Lgeplanhinzuggen1Click()
     const QString path = ui().openFileName({}, OpenDialog1Filter, {});
     if (path.isEmpty())
         return;
-    if (path.endsWith(QStringLiteral(".pdf")) && !app().dichtheit().IsAcrobatInstalled()) {
+    if (path.endsWith(QStringLiteral(".pdf")) && !inspection().context.PdfViewerInstalled) {
         ui().message(TDichtheitForm::viewerMissingText());
         return;
     }
@@ -78,4 +78,4 @@ void TEntwasserungsplanForm::refreshMenu()
     Drucken1.setEnabled(attached);
 }
 
-} // namespace app
+} // namespace areas

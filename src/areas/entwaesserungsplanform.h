@@ -1,13 +1,13 @@
 #pragma once
 
-#include "app/appform.h"
+#include "inspection/inspectionform.h"
 
-namespace app {
+namespace areas {
 
 // The drainage plan of the site: a PDF or a picture attached to the project, shown and printed.
-class TEntwasserungsplanForm : public AppForm {
+class TEntwasserungsplanForm : public inspection::InspectionForm {
 public:
-    explicit TEntwasserungsplanForm(App &app);
+    TEntwasserungsplanForm(core::Ui &ui, inspection::Inspection &state);
 
     core::MenuItem Lgeplanhinzuggen1{this, QStringLiteral("Lgeplanhinzuggen1"),
                                      QStringLiteral("Entwässerungsplan hinzufügen ...")};
@@ -39,4 +39,4 @@ private:
     void markDone();
 };
 
-} // namespace app
+} // namespace areas

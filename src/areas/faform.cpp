@@ -1,13 +1,13 @@
 #include "areas/faform.h"
 
-#include "app/app.h"
 #include "areas/bewertung.h"
 #include "core/formats.h"
 
-namespace app {
+namespace areas {
 
-TFAForm::TFAForm(App &app)
-    : AbscheiderDatenForm(app, QStringLiteral("TFAForm"), QStringLiteral("Fettabscheider Daten"),
+TFAForm::TFAForm(core::Ui &ui, inspection::Inspection &state, CatalogueChoice chooseFromCatalogue)
+    : AbscheiderDatenForm(ui, state, std::move(chooseFromCatalogue), QStringLiteral("TFAForm"),
+                          QStringLiteral("Fettabscheider Daten"),
                           QStringLiteral("Fettabscheider - Daten erfassen"), QStringLiteral("Bemerkungen"))
 {}
 
@@ -27,4 +27,4 @@ void TFAForm::OKButtonClick()
     close();
 }
 
-} // namespace app
+} // namespace areas

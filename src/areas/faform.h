@@ -2,15 +2,15 @@
 
 #include "areas/abscheiderdatenform.h"
 
-namespace app {
+namespace areas {
 
 // Nameplate and construction data of a grease separator in its own tank. Its OK
 // publishes the installed nominal size as the published NenngroesseNS.
 class TFAForm : public AbscheiderDatenForm {
 public:
-    explicit TFAForm(App &app);
+    TFAForm(core::Ui &ui, inspection::Inspection &state, CatalogueChoice chooseFromCatalogue);
 
     void OKButtonClick() override;
 };
 
-} // namespace app
+} // namespace areas

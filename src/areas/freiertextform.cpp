@@ -1,9 +1,9 @@
 #include "areas/freiertextform.h"
 
-namespace app {
+namespace areas {
 
-TFreierTextForm::TFreierTextForm(App &app)
-    : AppForm(app, QStringLiteral("TFreierTextForm"), QStringLiteral("Freier Text"))
+TFreierTextForm::TFreierTextForm(core::Ui &ui, inspection::Inspection &state)
+    : inspection::InspectionForm(ui, state, QStringLiteral("TFreierTextForm"), QStringLiteral("Freier Text"))
 {
     LabeledEdit1.setLabel(QStringLiteral("Freier Text"));
     Button1.onClick = [this] { Button1Click(); };
@@ -30,4 +30,4 @@ bool TFreierTextForm::canClose()
     return true;
 }
 
-} // namespace app
+} // namespace areas

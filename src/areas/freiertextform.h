@@ -1,14 +1,14 @@
 #pragma once
 
-#include "app/appform.h"
+#include "inspection/inspectionform.h"
 
-namespace app {
+namespace areas {
 
 // The free-text dialog of the condition window: a confirmed text becomes the
 // last item of the follow-up list that opened the dialog.
-class TFreierTextForm : public AppForm {
+class TFreierTextForm : public inspection::InspectionForm {
 public:
-    explicit TFreierTextForm(App &app);
+    TFreierTextForm(core::Ui &ui, inspection::Inspection &state);
 
     core::TextField LabeledEdit1{this, QStringLiteral("LabeledEdit1")};
     core::Button Button1{this, QStringLiteral("Button1"), QStringLiteral("OK")};
@@ -28,4 +28,4 @@ private:
     core::ChoiceList *m_list = nullptr;
 };
 
-} // namespace app
+} // namespace areas

@@ -1,9 +1,9 @@
 #include "areas/groesserform.h"
 
-namespace app {
+namespace areas {
 
-TGroesserForm::TGroesserForm(App &app)
-    : AppForm(app, QStringLiteral("TGroesserForm"), QStringLiteral("Vergrösserung"))
+TGroesserForm::TGroesserForm(core::Ui &ui, inspection::Inspection &state)
+    : inspection::InspectionForm(ui, state, QStringLiteral("TGroesserForm"), QStringLiteral("Vergrösserung"))
 {
     groesser.setHint(QStringLiteral("Klicken um zu schließen...."));
     groesser.onClick = [this] { groesserClick(); };
@@ -16,4 +16,4 @@ void TGroesserForm::showPhoto(const inspection::PhotoSlot &photo)
     showModal();
 }
 
-} // namespace app
+} // namespace areas

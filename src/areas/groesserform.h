@@ -1,17 +1,17 @@
 #pragma once
 
-#include "app/appform.h"
 #include "inspection/attachments.h"
+#include "inspection/inspectionform.h"
 
 #include <QByteArray>
 
-namespace app {
+namespace areas {
 
 // One photo enlarged. The picture box holds the slot's preview; the view decodes the
 // photo again at the size it is shown, so the enlargement stays sharp.
-class TGroesserForm : public AppForm {
+class TGroesserForm : public inspection::InspectionForm {
 public:
-    explicit TGroesserForm(App &app);
+    TGroesserForm(core::Ui &ui, inspection::Inspection &state);
 
     core::Image groesser{this, QStringLiteral("groesser")};
 
@@ -25,4 +25,4 @@ private:
     QByteArray m_bytes;
 };
 
-} // namespace app
+} // namespace areas

@@ -1,13 +1,14 @@
 #include "areas/kombianlageform.h"
 
-#include "app/app.h"
 #include "areas/bewertung.h"
 #include "core/formats.h"
 
-namespace app {
+namespace areas {
 
-TKombianlageForm::TKombianlageForm(App &app)
-    : AbscheiderDatenForm(app, QStringLiteral("TKombianlageForm"), QStringLiteral("Kombianlage Daten"),
+TKombianlageForm::TKombianlageForm(core::Ui &ui, inspection::Inspection &state,
+                                   CatalogueChoice chooseFromCatalogue)
+    : AbscheiderDatenForm(ui, state, std::move(chooseFromCatalogue), QStringLiteral("TKombianlageForm"),
+                          QStringLiteral("Kombianlage Daten"),
                           QStringLiteral("Kompaktanlage - Daten erfassen"), QStringLiteral("Bemerkungen:"))
 {
     LiterEdit.setLabel(QStringLiteral("Schlammfangvolumen in Liter"));
@@ -39,4 +40,4 @@ void TKombianlageForm::OKButtonClick()
     close();
 }
 
-} // namespace app
+} // namespace areas

@@ -2,17 +2,17 @@
 
 #include "areas/abscheiderdatenform.h"
 
-namespace app {
+namespace areas {
 
 // Data of a combined (compact) unit holding sludge trap and separator. Its OK
 // publishes both the nominal size and the sludge-trap volume.
 class TKombianlageForm : public AbscheiderDatenForm {
 public:
-    explicit TKombianlageForm(App &app);
+    TKombianlageForm(core::Ui &ui, inspection::Inspection &state, CatalogueChoice chooseFromCatalogue);
 
     core::ChoiceList LiterEdit{this, QStringLiteral("LiterEdit"), komponentenlisten::Liter, true};
 
     void OKButtonClick() override;
 };
 
-} // namespace app
+} // namespace areas

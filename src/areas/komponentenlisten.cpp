@@ -3,7 +3,7 @@
 #include "core/controls.h"
 #include "core/ui.h"
 
-namespace app::komponentenlisten {
+namespace areas::komponentenlisten {
 
 const QStringList Hersteller = {
     QStringLiteral("ACO PASSVANT"),
@@ -79,4 +79,4 @@ void showTextUnchosen(core::ChoiceList &list, const QString &text)
     list.setItems(items);
 }
 
-} // namespace app::komponentenlisten
+} // namespace areas::komponentenlisten

@@ -12,7 +12,7 @@ class Ui;
 
 // The item lists the component windows share, and the start states that need
 // more than an index.
-namespace app::komponentenlisten {
+namespace areas::komponentenlisten {
 
 extern const QStringList Hersteller;
 extern const QStringList Material;
@@ -33,4 +33,4 @@ inline constexpr int Silver = 12632256;
 // ("Bitte wählen...") and nominal size ("2") lists start.
 void showTextUnchosen(core::ChoiceList &list, const QString &text);
 
-} // namespace app::komponentenlisten
+} // namespace areas::komponentenlisten

@@ -2,7 +2,7 @@
 
 #include "app/app.h"
 
-namespace app {
+namespace areas {
 
 namespace {
 
@@ -23,8 +23,9 @@ const Deficiency deficiencies[] = {
 
 } // namespace
 
-TOrdnungspruefungForm::TOrdnungspruefungForm(App &app)
-    : AppForm(app, QStringLiteral("TOrdnungspruefungForm"), QStringLiteral("Ordnungsprüfung Dateneingabe"))
+TOrdnungspruefungForm::TOrdnungspruefungForm(core::Ui &ui, inspection::Inspection &state)
+    : inspection::InspectionForm(ui, state, QStringLiteral("TOrdnungspruefungForm"),
+                                 QStringLiteral("Ordnungsprüfung Dateneingabe"))
 {
     const std::pair<core::Control *, const char *> labels[] = {
         {&WasserrechtlicheGenehmigungRadioGroup,
@@ -122,4 +123,4 @@ void TOrdnungspruefungForm::OKButtonClick()
     close();
 }
 
-} // namespace app
+} // namespace areas

@@ -1,17 +1,17 @@
 #pragma once
 
-#include "app/appform.h"
 #include "areas/bewertung.h"
+#include "inspection/inspectionform.h"
 
 #include <array>
 
-namespace app {
+namespace areas {
 
 // Document and order check: six documents the operator must hold, each assessed
 // into its slot of inspection::Assessments::Ordnungspruefung as soon as it is answered.
-class TOrdnungspruefungForm : public AppForm {
+class TOrdnungspruefungForm : public inspection::InspectionForm {
 public:
-    explicit TOrdnungspruefungForm(App &app);
+    TOrdnungspruefungForm(core::Ui &ui, inspection::Inspection &state);
 
     // Background of a list nobody has answered yet.
     static constexpr int UnansweredColor = 15790320;
@@ -95,4 +95,4 @@ private:
     void assessQuestion(int slot);
 };
 
-} // namespace app
+} // namespace areas

@@ -2,10 +2,11 @@
 
 #include <QFileInfo>
 
-namespace app {
+namespace areas {
 
-TPDFAnzeigeForm::TPDFAnzeigeForm(App &app)
-    : AppForm(app, QStringLiteral("TPDFAnzeigeForm"), QStringLiteral("Protokoll Ansicht"))
+TPDFAnzeigeForm::TPDFAnzeigeForm(core::Ui &ui, inspection::Inspection &state)
+    : inspection::InspectionForm(ui, state, QStringLiteral("TPDFAnzeigeForm"),
+                                 QStringLiteral("Protokoll Ansicht"))
 {
     Button1.onClick = [this] { Button1Click(); };
     AbbrechenButton.onClick = [this] { AbbrechenButtonClick(); };
@@ -32,4 +33,4 @@ void printAttachedDocument(core::Ui &ui, const QString &path)
                    {}, core::MessageKind::Warning);
 }
 
-} // namespace app
+} // namespace areas

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "app/appform.h"
+#include "inspection/inspectionform.h"
 
-namespace app {
+namespace areas {
 
 // Shows one PDF document (a test protocol, a product data sheet) and prints it.
-class TPDFAnzeigeForm : public AppForm {
+class TPDFAnzeigeForm : public inspection::InspectionForm {
 public:
-    explicit TPDFAnzeigeForm(App &app);
+    TPDFAnzeigeForm(core::Ui &ui, inspection::Inspection &state);
 
     core::DocumentView WebBrowser1{this, QStringLiteral("WebBrowser1")};
     core::Button Button1{this, QStringLiteral("Button1"), QStringLiteral("Drucken")};
@@ -23,4 +23,4 @@ public:
 // Prints `path` through the Ui; a document that cannot be printed is reported by name.
 void printAttachedDocument(core::Ui &ui, const QString &path);
 
-} // namespace app
+} // namespace areas

@@ -2,10 +2,11 @@
 
 #include "areas/bewertung.h"
 
-namespace app {
+namespace areas {
 
-TPForm::TPForm(App &app)
-    : AppForm(app, QStringLiteral("TPForm"), QStringLiteral("Probenahmeschacht/Einrichtung Daten"))
+TPForm::TPForm(core::Ui &ui, inspection::Inspection &state)
+    : inspection::InspectionForm(ui, state, QStringLiteral("TPForm"),
+                                 QStringLiteral("Probenahmeschacht/Einrichtung Daten"))
 {
     const std::pair<core::Control *, const char *> labels[] = {
         {&ProbenahmeArtRadioGroup, "Art der Probenahmeeinrichtung?"},
@@ -40,4 +41,4 @@ void TPForm::OKButtonClick()
         close();
 }
 
-} // namespace app
+} // namespace areas

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "app/appform.h"
 #include "areas/komponentenlisten.h"
+#include "inspection/inspectionform.h"
 
-namespace app {
+namespace areas {
 
 // The sampling shaft or the sampling device inside the separator.
-class TPForm : public AppForm {
+class TPForm : public inspection::InspectionForm {
 public:
-    explicit TPForm(App &app);
+    TPForm(core::Ui &ui, inspection::Inspection &state);
 
     core::Panel TitelPanel{this, QStringLiteral("TitelPanel"), QStringLiteral("Probenahmeschacht - Daten")};
     core::ChoiceList ProbenahmeArtRadioGroup{
@@ -34,4 +34,4 @@ private:
     int m_materialTextColor = core::Colors::WindowText;
 };
 
-} // namespace app
+} // namespace areas

@@ -7,7 +7,7 @@
 #include <QImageWriter>
 #include <QPainter>
 
-namespace app::photos {
+namespace areas::photos {
 
 namespace {
 // The print copies are encoded once per change of their photo, at this quality.
@@ -177,4 +177,4 @@ ReadResult readPhotoFile(const QString &path)
     return readPhoto(bytes, name);
 }
 
-} // namespace app::photos
+} // namespace areas::photos

@@ -10,7 +10,7 @@
 // Reading and decoding the photos of the photo slots. A photo is kept as its file's
 // bytes; every picture is decoded from them at the size it is needed, with the
 // orientation a camera or phone recorded applied.
-namespace app::photos {
+namespace areas::photos {
 
 // The bound of the preview kept in a slot: enough for the thumbnails and the main window.
 inline constexpr QSize PreviewBound{640, 480};
@@ -56,4 +56,4 @@ ReadResult readPhoto(const QByteArray &bytes, const QString &fileName);
 // Accepts the extensions .jpg, .jpeg, .png and .bmp in any case; the content decides the decoding.
 ReadResult readPhotoFile(const QString &path);
 
-} // namespace app::photos
+} // namespace areas::photos

@@ -84,7 +84,6 @@ public:
     const FileDialog SaveDialog1{QStringLiteral("Anlage Speichern"),
                                  QStringLiteral("Sepiro4040 Dateien|*.fai"), true};
 
-
     // Clears the location's example text when the field is entered.
     void StandorteditEnter();
     // The caption names the open project file.

@@ -4,7 +4,7 @@
 
 #include <QFileInfo>
 
-namespace app {
+namespace areas {
 
 ProtocolRow::ProtocolRow(core::Form *form, int r, const QString &captionText)
     : caption(form, QStringLiteral("Label%1").arg(2 * r), captionText)
@@ -44,4 +44,4 @@ QString chooseProtocol(core::Ui &ui, const QString &filter)
     return QFileInfo(path).absoluteFilePath();
 }
 
-} // namespace app
+} // namespace areas

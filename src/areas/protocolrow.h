@@ -3,7 +3,7 @@
 #include "core/controls.h"
 #include "core/form.h"
 
-namespace app {
+namespace areas {
 
 // One row of a protocol window; row r's controls are named Label(2r) (caption),
 // Label(2r-1) (document name), Button(2r-1) (select), Button(2r) (show) and
@@ -37,4 +37,4 @@ inline QString openerNamePrefix()
 // PDF (then a German message names it).
 QString chooseProtocol(core::Ui &ui, const QString &filter);
 
-} // namespace app
+} // namespace areas

@@ -1,13 +1,14 @@
 #include "areas/pruefprotokoll1form.h"
 
-#include "app/app.h"
 #include "areas/pdfanzeigeform.h"
 #include "areas/protocolrow.h"
 
-namespace app {
+namespace areas {
 
-TPrufProtokoll1Form::TPrufProtokoll1Form(App &app)
-    : AppForm(app, QStringLiteral("TPrufProtokoll1Form"), {})
+TPrufProtokoll1Form::TPrufProtokoll1Form(core::Ui &ui, inspection::Inspection &state,
+                                         TPDFAnzeigeForm &pdfAnzeige)
+    : inspection::InspectionForm(ui, state, QStringLiteral("TPrufProtokoll1Form"), {})
+    , m_pdfAnzeige(pdfAnzeige)
 {
     for (int r = 1; r <= RowCount; ++r) {
         auto &row = *m_rows.emplace_back(std::make_unique<ProtocolRow>(this, r, QString()));
@@ -98,7 +99,7 @@ void TPrufProtokoll1Form::showClick(int r)
 {
     const QString *ref = reference(r);
     if (ref && !ref->isEmpty())
-        app().pdfAnzeige().showDocument(*ref);
+        m_pdfAnzeige.showDocument(*ref);
 }
 
 void TPrufProtokoll1Form::removeClick(int r)
@@ -108,4 +109,4 @@ void TPrufProtokoll1Form::removeClick(int r)
     m_rows[static_cast<std::size_t>(r - 1)]->clear();
 }
 
-} // namespace app
+} // namespace areas

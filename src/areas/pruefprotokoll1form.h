@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/appform.h"
+#include "inspection/inspectionform.h"
 
 #include <array>
 #include <memory>
 #include <vector>
 
-namespace app {
+namespace areas {
 
 // The rows of a protocol window: caption, document name, select, show and detach.
 struct ProtocolRow;
@@ -14,10 +14,12 @@ struct ProtocolRow;
 // Attached test protocols of one test block: four rows working on the group that the
 // context number selects (1 joint test or compact unit, 2 sludge trap, 3 separator,
 // 4 sampling shaft, 5 outflow pipes). Opened by the tightness window's protocol buttons.
-class TPrufProtokoll1Form : public AppForm {
+class TPDFAnzeigeForm;
+
+class TPrufProtokoll1Form : public inspection::InspectionForm {
 public:
     static constexpr int RowCount = 4;
-    explicit TPrufProtokoll1Form(App &app);
+    TPrufProtokoll1Form(core::Ui &ui, inspection::Inspection &state, TPDFAnzeigeForm &pdfAnzeige);
     ~TPrufProtokoll1Form() override;
 
     core::Panel TitelPanel{this, QStringLiteral("TitelPanel"),
@@ -48,6 +50,7 @@ public:
     static QString rowCaptionText(int context, int r);
 
 private:
+    TPDFAnzeigeForm &m_pdfAnzeige;
     // Reference r of the current group; nullptr when the context number selects none.
     QString *reference(int r) const;
     void showRow(int r, const QString &namePrefix);
@@ -55,4 +58,4 @@ private:
     std::vector<std::unique_ptr<ProtocolRow>> m_rows;
 };
 
-} // namespace app
+} // namespace areas

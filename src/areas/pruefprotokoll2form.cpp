@@ -1,13 +1,14 @@
 #include "areas/pruefprotokoll2form.h"
 
-#include "app/app.h"
 #include "areas/pdfanzeigeform.h"
 #include "areas/protocolrow.h"
 
-namespace app {
+namespace areas {
 
-TPrufProtokoll2Form::TPrufProtokoll2Form(App &app)
-    : AppForm(app, QStringLiteral("TPrufProtokoll2Form"), {})
+TPrufProtokoll2Form::TPrufProtokoll2Form(core::Ui &ui, inspection::Inspection &state,
+                                         TPDFAnzeigeForm &pdfAnzeige)
+    : inspection::InspectionForm(ui, state, QStringLiteral("TPrufProtokoll2Form"), {})
+    , m_pdfAnzeige(pdfAnzeige)
 {
     for (int k = 1; k <= RowCount; ++k) {
         auto &row = *m_rows.emplace_back(
@@ -75,7 +76,7 @@ void TPrufProtokoll2Form::selectClick(int k)
 void TPrufProtokoll2Form::showClick(int k)
 {
     if (!reference(k).isEmpty())
-        app().pdfAnzeige().showDocument(reference(k));
+        m_pdfAnzeige.showDocument(reference(k));
 }
 
 void TPrufProtokoll2Form::removeClick(int k)
@@ -84,4 +85,4 @@ void TPrufProtokoll2Form::removeClick(int k)
     m_rows[static_cast<std::size_t>(k - 1)]->clear();
 }
 
-} // namespace app
+} // namespace areas

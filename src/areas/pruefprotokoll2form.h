@@ -1,19 +1,21 @@
 #pragma once
 
-#include "app/appform.h"
+#include "inspection/inspectionform.h"
 
 #include <memory>
 #include <vector>
 
-namespace app {
+namespace areas {
 
 struct ProtocolRow;
 
 // Attached test protocols of the inflow pipes, ten rows "Prüfung Leitung 1" .. 10.
-class TPrufProtokoll2Form : public AppForm {
+class TPDFAnzeigeForm;
+
+class TPrufProtokoll2Form : public inspection::InspectionForm {
 public:
     static constexpr int RowCount = 10;
-    explicit TPrufProtokoll2Form(App &app);
+    TPrufProtokoll2Form(core::Ui &ui, inspection::Inspection &state, TPDFAnzeigeForm &pdfAnzeige);
     ~TPrufProtokoll2Form() override;
 
     core::Panel TitelPanel{this, QStringLiteral("TitelPanel"),
@@ -37,10 +39,11 @@ public:
     void AbbrechenButtonClick() { close(); }
 
 private:
+    TPDFAnzeigeForm &m_pdfAnzeige;
     QString &reference(int k) const;
     void showRow(int k, const QString &namePrefix);
 
     std::vector<std::unique_ptr<ProtocolRow>> m_rows;
 };
 
-} // namespace app
+} // namespace areas

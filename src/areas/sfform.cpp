@@ -4,10 +4,10 @@
 #include "areas/bewertung.h"
 #include "core/formats.h"
 
-namespace app {
+namespace areas {
 
-TSFForm::TSFForm(App &app)
-    : AppForm(app, QStringLiteral("TSFForm"), QStringLiteral("Schlammfang Daten"))
+TSFForm::TSFForm(core::Ui &ui, inspection::Inspection &state)
+    : inspection::InspectionForm(ui, state, QStringLiteral("TSFForm"), QStringLiteral("Schlammfang Daten"))
 {
     const std::pair<core::Control *, const char *> labels[] = {
         {&HerstellerComboBox, "Hersteller"},
@@ -57,4 +57,4 @@ void TSFForm::OKButtonClick()
     close();
 }
 
-} // namespace app
+} // namespace areas

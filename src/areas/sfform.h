@@ -1,15 +1,15 @@
 #pragma once
 
-#include "app/appform.h"
 #include "areas/komponentenlisten.h"
+#include "inspection/inspectionform.h"
 
-namespace app {
+namespace areas {
 
 // Data of a sludge trap in its own tank. Its OK publishes the volume as
 // the published SchlammfangInhalt.
-class TSFForm : public AppForm {
+class TSFForm : public inspection::InspectionForm {
 public:
-    explicit TSFForm(App &app);
+    TSFForm(core::Ui &ui, inspection::Inspection &state);
 
     core::Panel TitelPanel{this, QStringLiteral("TitelPanel"),
                            QStringLiteral("Schlammfang - Daten erfassen")};
@@ -36,4 +36,4 @@ public:
     void AbbrechenButtonClick() { close(); }
 };
 
-} // namespace app
+} // namespace areas

@@ -2,15 +2,16 @@
 
 #include "app/app.h"
 
-namespace app {
+namespace areas {
 
 namespace {
 constexpr int Ja = 0;
 constexpr int Nein = 1;
 } // namespace
 
-TWartungform::TWartungform(App &app)
-    : AppForm(app, QStringLiteral("TWartungform"), QStringLiteral("Wartung & Entsorgung"))
+TWartungform::TWartungform(core::Ui &ui, inspection::Inspection &state)
+    : inspection::InspectionForm(ui, state, QStringLiteral("TWartungform"),
+                                 QStringLiteral("Wartung & Entsorgung"))
 {
     RadioGroup1.setLabel(QStringLiteral("Die Eigenkontrolle wird frist- und fachgerecht durchgeführt:"));
     RadioGroup2.setLabel(
@@ -136,4 +137,4 @@ void TWartungform::OKButtonClick()
     close();
 }
 
-} // namespace app
+} // namespace areas

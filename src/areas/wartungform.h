@@ -1,15 +1,15 @@
 #pragma once
 
-#include "app/appform.h"
 #include "areas/bewertung.h"
+#include "inspection/inspectionform.h"
 
-namespace app {
+namespace areas {
 
 // Maintenance and disposal: nine questions, each assessed into its slot of
 // inspection::Assessments::Wartung as soon as it is answered.
-class TWartungform : public AppForm {
+class TWartungform : public inspection::InspectionForm {
 public:
-    explicit TWartungform(App &app);
+    TWartungform(core::Ui &ui, inspection::Inspection &state);
 
     core::Panel TitelPanel{this, QStringLiteral("TitelPanel"),
                            QStringLiteral("Wartung und Entsorgung - Daten erfassen")};
@@ -93,4 +93,4 @@ private:
     void assessSlot(int slot, core::Label &label, bool deficient, int klasse, int frist);
 };
 
-} // namespace app
+} // namespace areas

@@ -2,15 +2,16 @@
 
 #include "app/app.h"
 
-namespace app {
+namespace areas {
 
 namespace {
 constexpr int Ja = 0;
 constexpr int LiegenVor = 0;
 } // namespace
 
-TWaschmittelForm::TWaschmittelForm(App &app)
-    : AppForm(app, QStringLiteral("TWaschmittelForm"), QStringLiteral("Wasch- und Reinigungsmittel"))
+TWaschmittelForm::TWaschmittelForm(core::Ui &ui, inspection::Inspection &state)
+    : inspection::InspectionForm(ui, state, QStringLiteral("TWaschmittelForm"),
+                                 QStringLiteral("Wasch- und Reinigungsmittel"))
 {
     WaschmittelRadioGroup.setLabel(
         QStringLiteral("Nachweis der Verwendung zulässiger Wasch- und Reinigungsmittel "
@@ -131,4 +132,4 @@ void TWaschmittelForm::OKButtonClick()
     close();
 }
 
-} // namespace app
+} // namespace areas

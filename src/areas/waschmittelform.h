@@ -1,15 +1,15 @@
 #pragma once
 
-#include "app/appform.h"
 #include "areas/bewertung.h"
+#include "inspection/inspectionform.h"
 
-namespace app {
+namespace areas {
 
 // Washing and cleaning agents: slot 0 (agents, enzymes) feeds the main window's
 // "Wasch- und Reinigungsmittel" line, slot 1 (introductions) "Anwendungsbegrenzung".
-class TWaschmittelForm : public AppForm {
+class TWaschmittelForm : public inspection::InspectionForm {
 public:
-    explicit TWaschmittelForm(App &app);
+    TWaschmittelForm(core::Ui &ui, inspection::Inspection &state);
 
     // The colour of a list before it is answered.
     static constexpr int Unanswered = core::Colors::BtnFace;
@@ -56,4 +56,4 @@ private:
     void presetImpairment(int index);
 };
 
-} // namespace app
+} // namespace areas

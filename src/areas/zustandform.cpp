@@ -1,12 +1,11 @@
 #include "areas/zustandform.h"
 
-#include "app/app.h"
-#include "app/settings.h"
 #include "areas/abscheideranlageform.h"
 #include "areas/freiertextform.h"
 #include "core/inifile.h"
+#include "core/settings.h"
 
-namespace app {
+namespace areas {
 
 const QStringList TZustandForm::InnenFolge = {
     QStringLiteral("Beschichtung fehlt, Dichtheit ist nicht nachgewiesen"),
@@ -71,9 +70,10 @@ const QStringList TZustandForm::AbdeckErste = firstList(AbdeckFolge, 2);
 const QStringList TZustandForm::ProbeErste =
     firstList(ProbeFolge, 3) << QStringLiteral("Innenwände und Einbauteile mit Fettablagerungen inkrustiert");
 
-TZustandForm::TZustandForm(App &app)
-    : AppForm(app, QStringLiteral("TZustandForm"),
-              QStringLiteral("Baulich- und technischer Zustand der Abscheideranlage"))
+TZustandForm::TZustandForm(core::Ui &ui, inspection::Inspection &state,
+                           TAbscheideranlageForm &abscheideranlage, TFreierTextForm &freierText)
+    : inspection::InspectionForm(ui, state, QStringLiteral("TZustandForm"),
+                                 QStringLiteral("Baulich- und technischer Zustand der Abscheideranlage"))
     , m_rows{{{&sfinnenedit1, &sfinnenedit2, &sfinnenedit3},
               {&sfeinbauedit1, &sfeinbauedit2, &sfeinbauedit3},
               {&sfabdeckedit1, &sfabdeckedit2, nullptr},
@@ -84,6 +84,8 @@ TZustandForm::TZustandForm(App &app)
               {&kombieinbauedit1, &kombieinbauedit2, &kombieinbauedit3},
               {&kombiabdeckedit1, &kombiabdeckedit2, nullptr},
               {&ComboBox1, &ComboBox2, &ComboBox3}}}
+    , m_abscheideranlage(abscheideranlage)
+    , m_freierText(freierText)
 {
     const QString innen = QStringLiteral("Zustand der Innenwandfläche bzw. Innenbeschichtung");
     for (int r = 0; r < RowCount; ++r) {
@@ -142,9 +144,9 @@ void TZustandForm::firstListChange(int row)
 void TZustandForm::followUpChange(int section)
 {
     core::ChoiceList &list = freeTextList(section);
-    TFreierTextForm &dialog = app().freierText();
+    TFreierTextForm &dialog = m_freierText;
     dialog.setList(&list);
-    if (list.index() != settings::freeTextFirstKey(section) - 1)
+    if (list.index() != core::settings::freeTextFirstKey(section) - 1)
         return;
     dialog.showModal();
     const QString text = dialog.LabeledEdit1.text();
@@ -164,14 +166,14 @@ void TZustandForm::followUpChange(int section)
 
 void TZustandForm::rememberFreeText(int section, const QString &text)
 {
-    core::IniFile ini(inspection().context.SettingsFolder + settings::UserFileName);
-    const QString name = settings::freeTextSection(section);
+    core::IniFile ini(inspection().context.SettingsFolder + core::settings::UserFileName);
+    const QString name = core::settings::freeTextSection(section);
     const int count = ini.intValue(name, QStringLiteral("Anzahl"), 0);
     // The key after the stored ones rather than the item's index, so start-up finds
     // every text even when this run's list holds texts that were never stored.
     // The text goes first: a count without its text would offer an empty item.
     core::WriteResult result =
-        ini.write(name, QString::number(settings::freeTextFirstKey(section) + count), text);
+        ini.write(name, QString::number(core::settings::freeTextFirstKey(section) + count), text);
     if (result.ok)
         result = ini.write(name, QStringLiteral("Anzahl"), QString::number(count + 1));
     if (!result.ok)
@@ -192,7 +194,7 @@ void TZustandForm::OKButtonClick()
     published.ZustandMaengelKombi = counting(6, 9);
     published.ZustandMaengelP = counting(9, 10);
 
-    const int arrangement = app().abscheideranlage().AnordnungRadioGroup.index();
+    const int arrangement = m_abscheideranlage.AnordnungRadioGroup.index();
     using Line = inspection::Overview::Line;
     using Tone = inspection::Overview::Tone;
     inspection::Overview &overview = inspection().overview;
@@ -231,4 +233,4 @@ core::ChoiceList &TZustandForm::freeTextList(int section)
     return *lists[section - 1];
 }
 
-} // namespace app
+} // namespace areas

@@ -1,16 +1,20 @@
 #pragma once
 
-#include "app/appform.h"
+#include "inspection/inspectionform.h"
 
 #include <array>
 
-namespace app {
+namespace areas {
 
 // Structural and technical condition. The 17 follow-up lists end in "Freier Text";
 // texts the user adds there are remembered in the per-user settings file.
-class TZustandForm : public AppForm {
+class TAbscheideranlageForm;
+class TFreierTextForm;
+
+class TZustandForm : public inspection::InspectionForm {
 public:
-    explicit TZustandForm(App &app);
+    TZustandForm(core::Ui &ui, inspection::Inspection &state, TAbscheideranlageForm &abscheideranlage,
+                 TFreierTextForm &freierText);
 
     static const QStringList InnenFolge;
     static const QStringList SfEinbauFolge;
@@ -120,6 +124,8 @@ private:
     void rememberFreeText(int section, const QString &text);
 
     std::array<Row, RowCount> m_rows;
+    TAbscheideranlageForm &m_abscheideranlage;
+    TFreierTextForm &m_freierText;
 };
 
-} // namespace app
+} // namespace areas

@@ -77,7 +77,7 @@ bool hasDisplay()
 
 void applyLooks(app::App &app)
 {
-    app::TEinstellungenForm &prefs = app.einstellungen();
+    utilities::TEinstellungenForm &prefs = app.einstellungen();
     prefs.setStyleObserver([&prefs] { applyLook(prefs.styleSheet()); });
 }
 
@@ -173,11 +173,11 @@ int runInteractive(const QStringList &arguments)
     ui.setMainWindow(&window);
     window.showMaximized();
     QTimer autosave;
-    autosave.callOnTimeout([&app] { app::project::autosave(app); });
+    autosave.callOnTimeout([&app] { project::autosave(app.sources()); });
     // Recovery copies only of what the inspector entered: start-up's own questions come first.
     QTimer::singleShot(0, &window, [&app, &autosave] {
         app.form1().shown();
-        autosave.start(app::project::AutosaveIntervalMs);
+        autosave.start(project::AutosaveIntervalMs);
     });
     return QApplication::exec();
 }

@@ -45,8 +45,8 @@ bool drawPdfPage(QPainter &painter, QPdfDocument &pdf, int page)
 
 bool printOnto(QPrinter &printer, const QString &path, int first, int last)
 {
-    using Kind = app::documentfiles::Kind;
-    const Kind kind = app::documentfiles::kindOf(path);
+    using Kind = areas::documentfiles::Kind;
+    const Kind kind = areas::documentfiles::kindOf(path);
     if (kind == Kind::Unreadable)
         return false;
     QPdfDocument pdf;
@@ -83,7 +83,7 @@ bool printOnto(QPrinter &printer, const QString &path, int first, int last)
 bool printDocument(QWidget *parent, const QString &path)
 {
     QPdfDocument pdf;
-    const bool isPdf = app::documentfiles::kindOf(path) == app::documentfiles::Kind::Pdf;
+    const bool isPdf = areas::documentfiles::kindOf(path) == areas::documentfiles::Kind::Pdf;
     if (isPdf && pdf.load(path) != QPdfDocument::Error::None)
         return false;
     QPrinter printer(QPrinter::HighResolution);

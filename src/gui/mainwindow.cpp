@@ -179,7 +179,7 @@ void MainWindow::showModifiedInStatusBar()
     // A window in front (start-up's questions among them) may be halfway through; its OK decides.
     if (QApplication::activeModalWidget())
         return;
-    m_modifiedLabel->setText(app::project::isModified(m_app) ? QStringLiteral("geändert") : QString());
+    m_modifiedLabel->setText(project::isModified(m_app.sources()) ? QStringLiteral("geändert") : QString());
 }
 
 void MainWindow::buildButtonBar()

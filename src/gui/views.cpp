@@ -1,6 +1,6 @@
 #include "gui/views.h"
 
-#include "app/anlagengepr.h"
+#include "areas/anlagengepr.h"
 #include "gui/binder.h"
 #include "gui/formview.h"
 
@@ -13,7 +13,7 @@ namespace gui {
 
 namespace {
 
-void anlagenGepr(app::TAnlagenGepr &f, QWidget *host)
+void anlagenGepr(areas::TAnlagenGepr &f, QWidget *host)
 {
     auto *layout = new QVBoxLayout(host);
     layout->addWidget(bold(makeWidget(f.Label1, host)));
@@ -87,7 +87,7 @@ void registerViews()
     registerMasterdataViews();
     registerBilderViews();
     registerDocumentViews();
-    registerLayout<app::TAnlagenGepr>(anlagenGepr);
+    registerLayout<areas::TAnlagenGepr>(anlagenGepr);
 }
 
 } // namespace gui

@@ -1,6 +1,5 @@
 #include "masterdata/abscheiderdatenbankform.h"
 
-#include "app/app.h"
 #include "areas/faform.h"
 #include "areas/kombianlageform.h"
 #include "areas/pdfanzeigeform.h"
@@ -13,7 +12,7 @@
 
 #include <filesystem>
 
-namespace app {
+namespace masterdata {
 
 namespace {
 
@@ -47,8 +46,14 @@ QString copyOver(const QString &source, const QString &target)
 
 } // namespace
 
-TAbscheiderDatenbankForm::TAbscheiderDatenbankForm(App &app)
-    : AppForm(app, QStringLiteral("TAbscheiderDatenbankForm"), QStringLiteral("Abscheider Datenbank"))
+TAbscheiderDatenbankForm::TAbscheiderDatenbankForm(core::Ui &ui, inspection::Inspection &state,
+                                                   areas::TFAForm &fa, areas::TKombianlageForm &kombianlage,
+                                                   areas::TPDFAnzeigeForm &pdfAnzeige)
+    : inspection::InspectionForm(ui, state, QStringLiteral("TAbscheiderDatenbankForm"),
+                                 QStringLiteral("Abscheider Datenbank"))
+    , m_fa(fa)
+    , m_kombianlage(kombianlage)
+    , m_pdfAnzeige(pdfAnzeige)
 {
     const std::pair<core::Control *, const char *> labels[] = {
         {&ListBox1, "Hersteller"},   {&ListBox2, "Typenbezeichnung"}, {&ListBox3, "Nenngröße"},
@@ -108,8 +113,8 @@ TAbscheiderDatenbankForm::TAbscheiderDatenbankForm(App &app)
 
 void TAbscheiderDatenbankForm::forgetTarget()
 {
-    app().fa().DatenbankZiel = false;
-    app().kombianlage().DatenbankZiel = false;
+    m_fa.DatenbankZiel = false;
+    m_kombianlage.DatenbankZiel = false;
 }
 
 void TAbscheiderDatenbankForm::showFromMenu()
@@ -118,13 +123,20 @@ void TAbscheiderDatenbankForm::showFromMenu()
     showModal();
 }
 
+void TAbscheiderDatenbankForm::chooseFor(areas::AbscheiderDatenForm &target)
+{
+    forgetTarget();
+    target.DatenbankZiel = true;
+    showModal();
+}
+
 void TAbscheiderDatenbankForm::FormShow()
 {
     // The mark is taken over here, so however the window closes none is left behind.
-    if (app().fa().DatenbankZiel)
-        m_target = &app().fa();
-    else if (app().kombianlage().DatenbankZiel)
-        m_target = &app().kombianlage();
+    if (m_fa.DatenbankZiel)
+        m_target = &m_fa;
+    else if (m_kombianlage.DatenbankZiel)
+        m_target = &m_kombianlage;
     else
         m_target = nullptr;
     forgetTarget();
@@ -398,7 +410,7 @@ void TAbscheiderDatenbankForm::sButton7Click()
 
 void TAbscheiderDatenbankForm::sButton2Click()
 {
-    if (AbscheiderDatenForm *form = m_target) {
+    if (areas::AbscheiderDatenForm *form = m_target) {
         form->HerstellerComboBox.setText(sEdit1.text());
         form->TypenbezeichnungEdit.setText(sEdit2.text());
         form->PruefzeichenEdit.setText(sEdit4.text());
@@ -424,7 +436,7 @@ void TAbscheiderDatenbankForm::showPdf(const QString &path)
             core::MessageKind::Warning);
         return;
     }
-    app().pdfAnzeige().showDocument(path);
+    m_pdfAnzeige.showDocument(path);
 }
 
 void TAbscheiderDatenbankForm::importPdf(QString &path, core::Button &view, core::Button &remove)
@@ -468,4 +480,4 @@ void TAbscheiderDatenbankForm::ExportButtonClick()
                                   content);
 }
 
-} // namespace app
+} // namespace masterdata

@@ -1,21 +1,28 @@
 #pragma once
 
-#include "app/appform.h"
+#include "inspection/inspectionform.h"
 #include "masterdata/namedrows.h"
 #include "masterdata/productdatabase.h"
 
 #include <optional>
 
-namespace app {
-
+namespace areas {
 class AbscheiderDatenForm;
+class TFAForm;
+class TKombianlageForm;
+class TPDFAnzeigeForm;
+} // namespace areas
+
+namespace masterdata {
 
 // The separator catalogue window: manufacturers, their types and nominal sizes
 // with approval, coating, grease volume and two PDFs each; hands the chosen
 // product to the component window that opened it.
-class TAbscheiderDatenbankForm : public AppForm {
+class TAbscheiderDatenbankForm : public inspection::InspectionForm {
 public:
-    explicit TAbscheiderDatenbankForm(App &app);
+    // The product chosen here goes to one of the two separator windows, never to both.
+    TAbscheiderDatenbankForm(core::Ui &ui, inspection::Inspection &state, areas::TFAForm &fa,
+                             areas::TKombianlageForm &kombianlage, areas::TPDFAnzeigeForm &pdfAnzeige);
 
     core::Label HinweisLabel{this, QStringLiteral("HinweisLabel")};
     core::TextField Suche1Edit{this, QStringLiteral("Suche1Edit")};
@@ -67,8 +74,10 @@ public:
 
     // The main menu's entries: the window without a component window to hand the product to.
     void showFromMenu();
+    // Opened from a separator window, which alone may receive the chosen product.
+    void chooseFor(areas::AbscheiderDatenForm &target);
     // The component window that opened the window and receives "Übernehmen", if any.
-    AbscheiderDatenForm *target() const { return m_target; }
+    areas::AbscheiderDatenForm *target() const { return m_target; }
     // The PDF paths the window holds for the shown size (empty when none).
     const QString &dibtPdf() const { return m_dibtPdf; }
     const QString &infoPdf() const { return m_infoPdf; }
@@ -104,11 +113,14 @@ private:
     masterdata::FilteredList m_sizes{ListBox3, Suche3Edit, false};
     QString m_dibtPdf;
     QString m_infoPdf;
-    AbscheiderDatenForm *m_target = nullptr;
+    areas::AbscheiderDatenForm *m_target = nullptr;
+    areas::TFAForm &m_fa;
+    areas::TKombianlageForm &m_kombianlage;
+    areas::TPDFAnzeigeForm &m_pdfAnzeige;
     bool m_showingValues = false;
     // Whose types and sizes the lists show.
     std::optional<qint64> m_maker;
     std::optional<qint64> m_type;
 };
 
-} // namespace app
+} // namespace masterdata

@@ -1,6 +1,5 @@
 #include "masterdata/auftraggebersqlform.h"
 
-#include "app/app.h"
 #include "areas/projektkopf.h"
 #include "masterdata/guarded.h"
 
@@ -8,7 +7,7 @@
 
 #include <array>
 
-namespace app {
+namespace masterdata {
 
 namespace {
 
@@ -53,8 +52,11 @@ void toFields(const Company &c, const std::array<core::TextField *, 6> &fields)
 
 } // namespace
 
-TAuftraggeberSQLForm::TAuftraggeberSQLForm(App &app)
-    : AppForm(app, QStringLiteral("TAuftraggeberSQLForm"), QStringLiteral("Auftraggeber Auswählen"))
+TAuftraggeberSQLForm::TAuftraggeberSQLForm(core::Ui &ui, inspection::Inspection &state,
+                                           areas::Projektkopf &kopf)
+    : inspection::InspectionForm(ui, state, QStringLiteral("TAuftraggeberSQLForm"),
+                                 QStringLiteral("Auftraggeber Auswählen"))
+    , m_kopf(kopf)
 {
     const std::pair<core::Control *, const char *> labels[] = {
         {&ListBox1, "Auftraggeber Liste"},
@@ -198,7 +200,7 @@ void TAuftraggeberSQLForm::sButton2Click()
         if (const std::optional<qint64> locationId = m_locations.selectedId())
             location = db.location(*locationId);
 
-        areas::Projektkopf &main = app().kopf();
+        areas::Projektkopf &main = m_kopf;
         toFields(*client, clientFields(main));
         if (op)
             toFields(*op, operatorFields(main));
@@ -303,7 +305,7 @@ void TAuftraggeberSQLForm::ExportButtonClick()
 
 void TAuftraggeberSQLForm::Datensatzerstellen()
 {
-    areas::Projektkopf &main = app().kopf();
+    areas::Projektkopf &main = m_kopf;
     if (main.AuftraggeberFirmaEdit.text().isEmpty()) {
         ui().message(QStringLiteral("Sie haben keinen Firmenname angegeben!"));
         return;
@@ -322,7 +324,7 @@ void TAuftraggeberSQLForm::Datensatzerstellen()
 
 void TAuftraggeberSQLForm::BetreiberDatensatzerstellen()
 {
-    areas::Projektkopf &main = app().kopf();
+    areas::Projektkopf &main = m_kopf;
     if (main.BetreiberFirmaEdit.text().isEmpty()) {
         ui().message(QStringLiteral("Sie haben keinen Firmenname angegeben!"));
         return;
@@ -342,7 +344,7 @@ void TAuftraggeberSQLForm::BetreiberDatensatzerstellen()
 
 void TAuftraggeberSQLForm::StandortDAtensatzerstellen()
 {
-    areas::Projektkopf &main = app().kopf();
+    areas::Projektkopf &main = m_kopf;
     main.StandorteditEnter();
     if (main.Standortedit.text().isEmpty()) {
         ui().message(QStringLiteral("Sie haben keinen Standort angegeben!"));
@@ -372,4 +374,4 @@ void TAuftraggeberSQLForm::StandortDAtensatzerstellen()
     });
 }
 
-} // namespace app
+} // namespace masterdata

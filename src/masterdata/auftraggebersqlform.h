@@ -1,19 +1,24 @@
 #pragma once
 
-#include "app/appform.h"
+#include "inspection/inspectionform.h"
 #include "masterdata/clientdatabase.h"
 #include "masterdata/namedrows.h"
 
 #include <optional>
 
-namespace app {
+namespace areas {
+class Projektkopf;
+}
+
+namespace masterdata {
 
 // The client database window: browses clients, their operators and locations,
 // hands the chosen ones to the main window's header, deletes them, and adds what
 // the header holds (the main window's add buttons).
-class TAuftraggeberSQLForm : public AppForm {
+class TAuftraggeberSQLForm : public inspection::InspectionForm {
 public:
-    explicit TAuftraggeberSQLForm(App &app);
+    // Fills and reads the client, operator and location of the main window's inspection data.
+    TAuftraggeberSQLForm(core::Ui &ui, inspection::Inspection &state, areas::Projektkopf &kopf);
 
     core::Panel TitelPanel{this, QStringLiteral("TitelPanel"), QStringLiteral("Auftraggeber Datenbank")};
     core::Label HinweisLabel{this, QStringLiteral("HinweisLabel")};
@@ -69,6 +74,7 @@ protected:
     void FormShow() override;
 
 private:
+    areas::Projektkopf &m_kopf;
     void showClients();
     void showClientDetails(const masterdata::Company &client);
     // The locations of the chosen operator, else of the chosen client.
@@ -83,4 +89,4 @@ private:
     std::optional<qint64> m_shownOperator;
 };
 
-} // namespace app
+} // namespace masterdata

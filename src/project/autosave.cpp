@@ -1,9 +1,9 @@
 #include "project/autosave.h"
 
-#include "app/app.h"
 #include "areas/projektkopf.h"
 #include "core/inifile.h"
 #include "core/platform.h"
+#include "documents/builders/sources.h"
 #include "project/projectloader.h"
 #include "project/projectsave.h"
 #include "project/projectstate.h"
@@ -12,53 +12,53 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace app::project {
+namespace project {
 
 namespace {
 
-QString recoveryFile(const App &app)
+QString recoveryFile(const documents::builders::Sources &src)
 {
-    return QDir(recoveryFolder(app)).filePath(QStringLiteral("Wiederherstellung.fai"));
+    return QDir(recoveryFolder(src)).filePath(QStringLiteral("Wiederherstellung.fai"));
 }
 
-QString recoveryPhotos(const App &app)
+QString recoveryPhotos(const documents::builders::Sources &src)
 {
-    return QDir(recoveryFolder(app)).filePath(QStringLiteral("Projektordner"));
+    return QDir(recoveryFolder(src)).filePath(QStringLiteral("Projektordner"));
 }
 
 // Where the recovered project belongs: its project file before the crash, if it had one.
-QString recoveryInfo(const App &app)
+QString recoveryInfo(const documents::builders::Sources &src)
 {
-    return QDir(recoveryFolder(app)).filePath(QStringLiteral("Wiederherstellung.ini"));
+    return QDir(recoveryFolder(src)).filePath(QStringLiteral("Wiederherstellung.ini"));
 }
 
 } // namespace
 
-QString recoveryFolder(const App &app)
+QString recoveryFolder(const documents::builders::Sources &src)
 {
-    const QString settings = app.inspection().context.SettingsFolder;
+    const QString settings = src.inspection.context.SettingsFolder;
     return settings.isEmpty() ? QString()
                               : core::platform::joinPath(settings, QStringLiteral("Wiederherstellung"));
 }
 
-void autosave(App &app)
+void autosave(const documents::builders::Sources &src)
 {
-    if (recoveryFolder(app).isEmpty())
+    if (recoveryFolder(src).isEmpty())
         return;
-    inspection::ProjectState &state = app.inspection().project;
-    const Snapshot now = snapshotOf(app);
+    inspection::ProjectState &state = src.inspection.project;
+    const Snapshot now = snapshotOf(src);
     if (now == state.saved || now == state.recovered)
         return;
-    QString error = writeProject(app, recoveryFile(app), recoveryPhotos(app), WriteMode::Recovery);
+    QString error = writeProject(src, recoveryFile(src), recoveryPhotos(src), WriteMode::Recovery);
     if (error.isEmpty()) {
-        core::IniFile info(recoveryInfo(app));
+        core::IniFile info(recoveryInfo(src));
         info.setText(QString());
         info.setValue(QStringLiteral("Projekt"), QStringLiteral("Datei"), state.path);
         error = info.save().error;
     }
     if (!error.isEmpty()) {
         if (!state.recoveryFailed)
-            app.ui().message(
+            src.ui.message(
                 QStringLiteral("Die Sicherungskopie des Projekts kann nicht geschrieben werden.\n") + error,
                 {}, core::MessageKind::Warning);
         state.recoveryFailed = true;
@@ -68,43 +68,43 @@ void autosave(App &app)
     state.recovered = now;
 }
 
-void removeRecovery(App &app)
+void removeRecovery(const documents::builders::Sources &src)
 {
-    if (const QString folder = recoveryFolder(app); !folder.isEmpty())
+    if (const QString folder = recoveryFolder(src); !folder.isEmpty())
         QDir(folder).removeRecursively();
-    app.inspection().project.recovered = app.inspection().project.saved;
+    src.inspection.project.recovered = src.inspection.project.saved;
 }
 
-bool offerRecovery(App &app)
+bool offerRecovery(const documents::builders::Sources &src)
 {
-    if (recoveryFolder(app).isEmpty())
+    if (recoveryFolder(src).isEmpty())
         return false;
-    const QFileInfo file(recoveryFile(app));
+    const QFileInfo file(recoveryFile(src));
     if (!file.exists())
         return false;
     const QString stand = file.lastModified().toString(QStringLiteral("dd.MM.yyyy hh:mm"));
-    if (app.ui().question(
+    if (src.ui.question(
             QStringLiteral("Es wurde ein nicht gespeichertes Projekt gefunden (Stand %1). Wiederherstellen?")
                 .arg(stand),
             areas::Projektkopf::mainCaption(), core::Buttons::YesNo) != core::Answer::Yes) {
-        removeRecovery(app);
+        removeRecovery(src);
         return false;
     }
-    if (!loadProject(app, recoveryFile(app), recoveryPhotos(app)))
+    if (!loadProject(src, recoveryFile(src), recoveryPhotos(src)))
         return false;
     // The project keeps its own file; it counts as changed until it is saved there.
     const QString original =
-        core::IniFile(recoveryInfo(app)).value(QStringLiteral("Projekt"), QStringLiteral("Datei"));
-    inspection::ProjectState &state = app.inspection().project;
+        core::IniFile(recoveryInfo(src)).value(QStringLiteral("Projekt"), QStringLiteral("Datei"));
+    inspection::ProjectState &state = src.inspection.project;
     state.path = original;
     state.saved = Snapshot{};
-    state.recovered = snapshotOf(app);
-    areas::Projektkopf &main = app.kopf();
+    state.recovered = snapshotOf(src);
+    areas::Projektkopf &main = src.kopf;
     if (!original.isEmpty()) {
-        app.inspection().context.ProjectFileName = QFileInfo(original).fileName();
-        main.showProjectName(app.inspection().context.ProjectFileName);
+        src.inspection.context.ProjectFileName = QFileInfo(original).fileName();
+        main.showProjectName(src.inspection.context.ProjectFileName);
     }
     return true;
 }
 
-} // namespace app::project
+} // namespace project

@@ -1,16 +1,16 @@
 #include "project/projectcontent.h"
 
-#include "app/app.h"
 #include "areas/zustandform.h"
 #include "calc/forms/bemessungform.h"
 #include "core/form.h"
 #include "core/formats.h"
+#include "documents/builders/sources.h"
 
 #include <QFileInfo>
 
 #include <stdexcept>
 
-namespace app::project {
+namespace project {
 
 namespace {
 
@@ -43,18 +43,18 @@ QString bareName(const QString &path)
 
 } // namespace
 
-core::Control &controlOf(const App &app, const char *form, const char *control)
+core::Control &controlOf(const documents::builders::Sources &src, const char *form, const char *control)
 {
-    core::Form *f = app.form(str(form));
+    core::Form *f = src.form(str(form));
     core::Control *c = f ? f->control(str(control)) : nullptr;
     if (!c)
         throw std::logic_error(std::string("project file names an unknown control ") + form + "." + control);
     return *c;
 }
 
-core::Control &controlOf(const App &app, const LineSpec &spec)
+core::Control &controlOf(const documents::builders::Sources &src, const LineSpec &spec)
 {
-    return controlOf(app, spec.form, spec.control);
+    return controlOf(src, spec.form, spec.control);
 }
 
 QString valueOf(const core::Control &control, Code code)
@@ -143,15 +143,15 @@ void restore(core::Control &control, Code code, const QString &value)
     }
 }
 
-QString fieldName(const App &app, const LineSpec &spec)
+QString fieldName(const documents::builders::Sources &src, const LineSpec &spec)
 {
-    const core::Control &control = controlOf(app, spec);
+    const core::Control &control = controlOf(src, spec);
     const core::Form &form = control.form();
     const QString name = control.label().isEmpty() ? control.name() : control.label();
     return QStringLiteral("%1 im Fenster \"%2\"").arg(name, form.caption());
 }
 
-ProjectContent collect(const App &app, const QString &stamp)
+ProjectContent collect(const documents::builders::Sources &src, const QString &stamp)
 {
     ProjectContent content;
     content.lines.reserve(LineCount);
@@ -162,16 +162,16 @@ ProjectContent collect(const App &app, const QString &stamp)
         case Code::P: content.lines << QStringLiteral("Platzhalter"); break;
         case Code::L: content.lines << QStringLiteral("Plathalter"); break;
         case Code::S: content.lines << stamp; break;
-        case Code::F: content.lines << app.inspection().photos[line - FirstPhotoLine].FotoName; break;
+        case Code::F: content.lines << src.inspection.photos[line - FirstPhotoLine].FotoName; break;
         default:
-            content.lines << valueOf(controlOf(app, *next), next->code);
+            content.lines << valueOf(controlOf(src, *next), next->code);
             ++next;
             break;
         }
     }
 
     auto &s = content.sections;
-    const TZustandForm &zustand = app.zustand();
+    const areas::TZustandForm &zustand = src.zustand;
     for (const ListSection &ls : ConditionSections) {
         const auto &list = static_cast<const core::ChoiceList &>(*zustand.control(str(ls.list)));
         const QString section = str(ls.section);
@@ -180,7 +180,7 @@ ProjectContent collect(const App &app, const QString &stamp)
             add(s, section, QStringLiteral("Item") + QString::number(i), list.items()[i]);
     }
 
-    const inspection::DocumentReferences &docs = app.inspection().documents;
+    const inspection::DocumentReferences &docs = src.inspection.documents;
     const auto group = [&](const char *section, const char *prefix, const auto &paths) {
         for (std::size_t i = 0; i < paths.size(); ++i)
             add(s, str(section), str(prefix) + QString::number(i + 1), bareName(paths[i]));
@@ -193,7 +193,7 @@ ProjectContent collect(const App &app, const QString &stamp)
     group("PDFAblaufleitung", "AL", docs.Pruefprotokoll[4]);
     add(s, QStringLiteral("Entwaesserungsplan"), QStringLiteral("Name"), bareName(docs.Entwaesserungsplan));
 
-    const TBemessungForm &sizing = app.bemessung();
+    const calc::TBemessungForm &sizing = src.bemessung;
     add(s, QStringLiteral("BemessungFleisch"), QStringLiteral("SchlachtungJaNein"),
         QString::number(sizing.RadioGroup5.index()));
     add(s, QStringLiteral("BemessungFleisch"), QStringLiteral("Schlachttage"),
@@ -201,13 +201,13 @@ ProjectContent collect(const App &app, const QString &stamp)
 
     for (int n = 10; n <= 20; ++n)
         add(s, QStringLiteral("Fotos"), QStringLiteral("Foto%1Name").arg(n),
-            app.inspection().photos[n - 1].FotoName);
+            src.inspection.photos[n - 1].FotoName);
     for (int n = 10; n <= 20; ++n) {
         const QString edit = QStringLiteral("sEdit%1").arg(n - 9);
         add(s, QStringLiteral("Fotos"), QStringLiteral("Foto%1Beschreibung").arg(n),
-            controlOf(app, "TBilderForm", edit.toUtf8().constData()).text());
+            controlOf(src, "TBilderForm", edit.toUtf8().constData()).text());
     }
     return content;
 }
 
-} // namespace app::project
+} // namespace project

@@ -13,13 +13,15 @@ namespace core {
 class Control;
 }
 
-namespace app {
-class App;
+namespace documents::builders {
+struct Sources;
+}
+
 namespace project {
 
 // The control a table line names; the table is checked against the windows by a test.
-core::Control &controlOf(const App &app, const LineSpec &spec);
-core::Control &controlOf(const App &app, const char *form, const char *control);
+core::Control &controlOf(const documents::builders::Sources &src, const LineSpec &spec);
+core::Control &controlOf(const documents::builders::Sources &src, const char *form, const char *control);
 
 // What a project holds, read from the windows and the program-wide values: the 401
 // positional values (line breaks encoded) and the section entries in file order.
@@ -29,7 +31,7 @@ struct ProjectContent {
 };
 
 // `stamp` becomes line 180.
-ProjectContent collect(const App &app, const QString &stamp);
+ProjectContent collect(const documents::builders::Sources &src, const QString &stamp);
 
 // The value a control holds, written as its code says.
 QString valueOf(const core::Control &control, Code code);
@@ -41,7 +43,6 @@ std::optional<QString> conversionProblem(Code code, const QString &value);
 void restore(core::Control &control, Code code, const QString &value);
 
 // The field a message names: the label the window shows, else the control's name.
-QString fieldName(const App &app, const LineSpec &spec);
+QString fieldName(const documents::builders::Sources &src, const LineSpec &spec);
 
 } // namespace project
-} // namespace app

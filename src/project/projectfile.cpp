@@ -3,7 +3,7 @@
 #include "core/cp1252.h"
 #include "project/projectlines.h"
 
-namespace app::project {
+namespace project {
 
 namespace {
 
@@ -91,4 +91,4 @@ ProjectText decodeProject(const QByteArray &bytes)
     return result;
 }
 
-} // namespace app::project
+} // namespace project

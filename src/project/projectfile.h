@@ -13,7 +13,7 @@
 
 // The bytes of a project file: Windows-1252, CR LF after every line, the positional
 // values first, the ini sections after them.
-namespace app::project {
+namespace project {
 
 // A line break inside a value (the remarks memos) is stored as a vertical tab, the
 // character Word uses for a manual line break. Nothing the user types produces it,
@@ -49,4 +49,4 @@ struct ProjectText {
 // older file at the first section header from which on every line is ini syntax.
 ProjectText decodeProject(const QByteArray &bytes);
 
-} // namespace app::project
+} // namespace project

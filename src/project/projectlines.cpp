@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace app::project {
+namespace project {
 
 namespace {
 
@@ -372,4 +372,4 @@ const std::array<ListSection, 17> ConditionSections = {{
     {"ZustLFAIISFIn4", "ComboBox3"},
 }};
 
-} // namespace app::project
+} // namespace project

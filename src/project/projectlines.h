@@ -7,7 +7,7 @@
 
 // The layout of a project file: 401 positional lines, each described once here and
 // read by both the writer and the loader, then the ini sections in their order.
-namespace app::project {
+namespace project {
 
 // How a line's value is written: T text, I index, I1 index + 1, C "1"/empty,
 // B "-1"/"0", D date, G active page; P/L reserved literals, S report stamp,
@@ -43,4 +43,4 @@ struct ListSection {
 };
 extern const std::array<ListSection, 17> ConditionSections;
 
-} // namespace app::project
+} // namespace project

@@ -1,6 +1,5 @@
 #include "project/projectloader.h"
 
-#include "app/app.h"
 #include "areas/abscheideranlageform.h"
 #include "areas/bilderform.h"
 #include "areas/dichtheitform.h"
@@ -19,6 +18,7 @@
 #include "calc/forms/bemessung2form.h"
 #include "calc/forms/bemessungform.h"
 #include "core/formats.h"
+#include "documents/builders/sources.h"
 #include "project/projectcontent.h"
 #include "project/projectsave.h"
 #include "project/projectstate.h"
@@ -30,7 +30,7 @@
 
 #include <malloc.h>
 
-namespace app::project {
+namespace project {
 
 namespace {
 
@@ -71,8 +71,9 @@ QByteArray readLimited(const QString &path, qint64 limit, QString *error)
 // One loading run: the file's values and the steps that apply them in their order.
 class Loader {
 public:
-    Loader(App &app, const QString &file, const QString &folder, ProjectText text)
-        : m_app(app)
+    Loader(const documents::builders::Sources &src, const QString &file, const QString &folder,
+           ProjectText text)
+        : m_src(src)
         , m_file(file)
         , m_folder(folder)
         , m_text(std::move(text))
@@ -96,7 +97,7 @@ public:
                            "\"%3\", erwartet wird %4 (%5). Das geöffnete Projekt bleibt unverändert.")
                     .arg(m_file)
                     .arg(spec.line)
-                    .arg(value, *expected, fieldName(m_app, spec));
+                    .arg(value, *expected, fieldName(m_src, spec));
             }
         }
         return {};
@@ -116,7 +117,7 @@ private:
     void immediate(int n)
     {
         if (has(n))
-            restore(controlOf(m_app, *m_spec[n]), m_spec[n]->code, line(n));
+            restore(controlOf(m_src, *m_spec[n]), m_spec[n]->code, line(n));
     }
     // A deferred line: a missing one counts as empty ("Fehlanzeige" in the header).
     void deferred(int n)
@@ -130,7 +131,7 @@ private:
             else if (m_spec[n]->code == Code::I)
                 value = QStringLiteral("-1");
         }
-        restore(controlOf(m_app, *m_spec[n]), m_spec[n]->code, value);
+        restore(controlOf(m_src, *m_spec[n]), m_spec[n]->code, value);
     }
     void deferred(int first, int last)
     {
@@ -156,7 +157,7 @@ private:
     };
     std::vector<PendingPhoto> m_pending;
 
-    App &m_app;
+    const documents::builders::Sources &m_src;
     QString m_file;
     QString m_folder;
     ProjectText m_text;
@@ -178,7 +179,7 @@ QString Loader::documentPath(const QString &section, const QString &key)
 
 void Loader::conditionLists()
 {
-    TZustandForm &zustand = m_app.zustand();
+    areas::TZustandForm &zustand = m_src.zustand;
     for (const ListSection &ls : ConditionSections) {
         const QString section = str(ls.section);
         if (!ini().hasSection(section))
@@ -193,7 +194,7 @@ void Loader::conditionLists()
 
 void Loader::documentsAndSections()
 {
-    inspection::DocumentReferences &docs = m_app.inspection().documents;
+    inspection::DocumentReferences &docs = m_src.inspection.documents;
     const auto group = [&](const char *section, const char *prefix, auto &paths) {
         if (!ini().hasSection(str(section)))
             return;
@@ -210,10 +211,10 @@ void Loader::documentsAndSections()
     const QString plan = QStringLiteral("Entwaesserungsplan");
     if (!ini().hasSection(plan))
         return;
-    m_app.entwasserungsplan().showPlan(documentPath(plan, QStringLiteral("Name")));
+    m_src.entwasserungsplan.showPlan(documentPath(plan, QStringLiteral("Name")));
 
     // Photos 10 to 20 and the meat-processing values came with the drainage plan section.
-    TBilderForm &bilder = m_app.bilder();
+    areas::TBilderForm &bilder = m_src.bilder;
     const QString fotos = QStringLiteral("Fotos");
     if (ini().hasSection(fotos)) {
         for (int n = 10; n <= 20; ++n) {
@@ -221,7 +222,7 @@ void Loader::documentsAndSections()
                 decodeBreaks(ini().value(fotos, QStringLiteral("Foto%1Beschreibung").arg(n))));
         }
     }
-    TBemessungForm &sizing = m_app.bemessung();
+    calc::TBemessungForm &sizing = m_src.bemessung;
     const QString meat = QStringLiteral("BemessungFleisch");
     if (ini().hasSection(meat)) {
         sizing.RadioGroup5.setIndex(ini().intValue(meat, QStringLiteral("SchlachtungJaNein"), 1));
@@ -231,11 +232,11 @@ void Loader::documentsAndSections()
 
 void Loader::immediateLines()
 {
-    TOrdnungspruefungForm &ordnung = m_app.ordnungspruefung();
-    TWartungform &wartung = m_app.wartung();
-    TAbscheideranlageForm &anlage = m_app.abscheideranlage();
-    TDichtheitForm &dicht = m_app.dichtheit();
-    TBemessung2Form &bemessung2 = m_app.bemessung2();
+    areas::TOrdnungspruefungForm &ordnung = m_src.ordnungspruefung;
+    areas::TWartungform &wartung = m_src.wartung;
+    areas::TAbscheideranlageForm &anlage = m_src.abscheideranlage;
+    areas::TDichtheitForm &dicht = m_src.dichtheit;
+    calc::TBemessung2Form &bemessung2 = m_src.bemessung2;
 
     for (int n = 1; n <= LineCount; ++n) {
         if (isDeferred(n))
@@ -243,7 +244,7 @@ void Loader::immediateLines()
         const Code code = codeOf(n);
         if (code == Code::S) {
             if (has(n))
-                m_app.inspection().context.ReportDateStamp = line(n);
+                m_src.inspection.context.ReportDateStamp = line(n);
         } else if (code != Code::P && code != Code::L && code != Code::F) {
             immediate(n);
         }
@@ -280,39 +281,39 @@ void Loader::immediateLines()
 
 void Loader::loadPhoto(int n, const QString &name)
 {
-    TBilderForm &bilder = m_app.bilder();
+    areas::TBilderForm &bilder = m_src.bilder;
     const QDir folder(m_folder);
     const QString full = folder.filePath(QStringLiteral("Full_") + name);
     QString error;
     if (name.endsWith(QStringLiteral(".jpg")) || name.endsWith(QStringLiteral(".JPG"))) {
         if (!QFileInfo::exists(full))
             return;
-        QByteArray bytes = readLimited(full, photos::MaxFileBytes, &error);
+        QByteArray bytes = readLimited(full, areas::photos::MaxFileBytes, &error);
         if (error.isEmpty())
             m_pending.push_back({n, std::move(bytes), full});
     } else if (n <= 9 && name.endsWith(QStringLiteral(".bmp"), Qt::CaseInsensitive)) {
         // A photo of an older version: converted to the JPEG files of this one.
-        core::Ui &ui = m_app.ui();
+        core::Ui &ui = m_src.ui;
         const QString bitmap = folder.filePath(name);
         ui.progressShow(QStringLiteral("Projekt wird geöffnet..."),
                         QStringLiteral("Fotos BMP werden importiert"), 100);
-        const QByteArray bytes = readLimited(bitmap, photos::MaxFileBytes, &error);
+        const QByteArray bytes = readLimited(bitmap, areas::photos::MaxFileBytes, &error);
         if (!error.isEmpty() || !bilder.loadPhoto(n, bytes, bitmap))
             return;
         ui.progressShow(QStringLiteral("Projekt wird geöffnet..."),
                         QStringLiteral("Fotos werden zu JPG konvertiert"), 100);
-        m_app.inspection().context.ConversionPending = true;
+        m_src.inspection.context.ConversionPending = true;
         // The next save writes the JPEG files; the bitmap goes only once they exist.
         convertedBitmaps << bitmap;
     }
     if (!error.isEmpty())
-        m_app.ui().message(error, {}, core::MessageKind::Warning);
+        m_src.ui.message(error, {}, core::MessageKind::Warning);
 }
 
 void Loader::photos()
 {
-    m_app.ui().progressShow(QStringLiteral("Projekt wird geöffnet..."),
-                            QStringLiteral("Fotos werden importiert"), 100);
+    m_src.ui.progressShow(QStringLiteral("Projekt wird geöffnet..."),
+                          QStringLiteral("Fotos werden importiert"), 100);
     for (int n = 1; n <= 9; ++n) {
         const QString name = line(FirstPhotoLine + n - 1);
         if (!has(FirstPhotoLine + n - 1) || name.isEmpty())
@@ -322,8 +323,8 @@ void Loader::photos()
             continue;
         }
         if (n == 1) {
-            m_app.inspection().overview.enablePhotoDocument();
-            m_app.bilder().sButton1.setEnabled(true);
+            m_src.inspection.overview.enablePhotoDocument();
+            m_src.bilder.sButton1.setEnabled(true);
         }
         loadPhoto(n, name);
     }
@@ -343,13 +344,13 @@ void Loader::photos()
 
 void Loader::decodePending()
 {
-    const auto decoded = QtConcurrent::blockingMapped<std::vector<photos::ReadResult>>(
-        m_pending, [](const PendingPhoto &p) { return photos::readPhoto(p.bytes, p.path); });
+    const auto decoded = QtConcurrent::blockingMapped<std::vector<areas::photos::ReadResult>>(
+        m_pending, [](const PendingPhoto &p) { return areas::photos::readPhoto(p.bytes, p.path); });
     for (std::size_t i = 0; i < m_pending.size(); ++i) {
         if (decoded[i].ok())
-            m_app.bilder().setPhoto(m_pending[i].n, decoded[i].photo);
+            m_src.bilder.setPhoto(m_pending[i].n, decoded[i].photo);
         else
-            m_app.ui().message(decoded[i].error, {}, core::MessageKind::Warning);
+            m_src.ui.message(decoded[i].error, {}, core::MessageKind::Warning);
     }
     m_pending.clear();
     // The decoding threads leave their allocator arenas full of freed memory; give it back.
@@ -358,13 +359,13 @@ void Loader::decodePending()
 
 void Loader::deferredLines()
 {
-    m_app.ui().progressShow(QStringLiteral("Projekt wird geöffnet..."),
-                            QStringLiteral("Daten werden übertragen"), 100);
-    areas::Projektkopf &main = m_app.kopf();
+    m_src.ui.progressShow(QStringLiteral("Projekt wird geöffnet..."),
+                          QStringLiteral("Daten werden übertragen"), 100);
+    areas::Projektkopf &main = m_src.kopf;
     deferred(1, 13);
-    m_app.bemessung().showBusinessKind(main.BetreiberBetriebComboBox.index());
+    m_src.bemessung.showBusinessKind(main.BetreiberBetriebComboBox.index());
 
-    TOrdnungspruefungForm &ordnung = m_app.ordnungspruefung();
+    areas::TOrdnungspruefungForm &ordnung = m_src.ordnungspruefung;
     deferred(14, 21);
     // Each presetting handler runs before the answers it presets are restored.
     deferred(28);
@@ -380,7 +381,7 @@ void Loader::deferredLines()
     ordnung.DibtRadioGroupClick();
     ordnung.BedienungsanleitungRadioGroupClick();
 
-    TWaschmittelForm &wasch = m_app.waschmittel();
+    areas::TWaschmittelForm &wasch = m_src.waschmittel;
     deferred(29);
     wasch.WaschmittelRadioGroupClick();
     deferred(31);
@@ -392,7 +393,7 @@ void Loader::deferredLines()
     deferred(33);
     wasch.EinleitungRadioGroupClick();
 
-    TAbscheideranlageForm &anlage = m_app.abscheideranlage();
+    areas::TAbscheideranlageForm &anlage = m_src.abscheideranlage;
     deferred(34);
     anlage.AnordnungRadioGroupClick();
     deferred(35);
@@ -409,11 +410,11 @@ void Loader::deferredLines()
     deferred(76, 82);
     deferred(93, 95);
     deferred(97, 104);
-    m_app.bemessung().AnwendungsfalleditChange();
-    if (m_app.p().ProbenahmeArtRadioGroup.index() >= 0)
-        m_app.p().ProbenahmeArtRadioGroupClick();
+    m_src.bemessung.AnwendungsfalleditChange();
+    if (m_src.p.ProbenahmeArtRadioGroup.index() >= 0)
+        m_src.p.ProbenahmeArtRadioGroupClick();
 
-    TWartungform &wartung = m_app.wartung();
+    areas::TWartungform &wartung = m_src.wartung;
     deferred(105, 111);
     wartung.WartungRadioGroupClick();
     deferred(112);
@@ -434,34 +435,34 @@ void Loader::deferredLines()
 
 void Loader::confirmingHandlers()
 {
-    m_app.ordnungspruefung().OKButtonClick();
-    m_app.waschmittel().OKButtonClick();
-    m_app.wartung().OKButtonClick();
-    m_app.abscheideranlage().OKButtonClick();
-    if (m_app.abscheideranlage().AnordnungRadioGroup.index() != 0) {
-        m_app.kombianlage().OKButtonClick();
+    m_src.ordnungspruefung.OKButtonClick();
+    m_src.waschmittel.OKButtonClick();
+    m_src.wartung.OKButtonClick();
+    m_src.abscheideranlage.OKButtonClick();
+    if (m_src.abscheideranlage.AnordnungRadioGroup.index() != 0) {
+        m_src.kombianlage.OKButtonClick();
     } else {
-        m_app.sf().OKButtonClick();
-        m_app.fa().OKButtonClick();
+        m_src.sf.OKButtonClick();
+        m_src.fa.OKButtonClick();
     }
-    m_app.zustand().OKButtonClick();
-    m_app.bilder().Button2Click();
-    m_app.bautechnErfassen().Button1Click();
-    TBemessungForm &sizing = m_app.bemessung();
+    m_src.zustand.OKButtonClick();
+    m_src.bilder.Button2Click();
+    m_src.bautechnErfassen.Button1Click();
+    calc::TBemessungForm &sizing = m_src.bemessung;
     switch (sizing.PageControl1.index()) {
     case 0: sizing.Button1Click(); break;
     case 1: sizing.Button3Click(); break;
     case 2: sizing.Button9Click(); break;
     default: break;
     }
-    m_app.bemessung2().OKButtonClick();
-    m_app.dichtheit().OKButtonClick();
-    m_app.entwasserungsplan().AbbrechenButtonClick();
+    m_src.bemessung2.OKButtonClick();
+    m_src.dichtheit.OKButtonClick();
+    m_src.entwasserungsplan.AbbrechenButtonClick();
 }
 
 void Loader::run()
 {
-    core::Ui &ui = m_app.ui();
+    core::Ui &ui = m_src.ui;
     ui.progressShow(QStringLiteral("Projekt wird geöffnet..."), QStringLiteral("Daten werden geladen"), 100);
     conditionLists();
     documentsAndSections();
@@ -482,22 +483,23 @@ void Loader::run()
 
 namespace {
 
-bool load(App &app, const QString &file, const QString &folder, QStringList *convertedBitmaps)
+bool load(const documents::builders::Sources &src, const QString &file, const QString &folder,
+          QStringList *convertedBitmaps)
 {
-    core::Ui &ui = app.ui();
+    core::Ui &ui = src.ui;
     QString error;
     const QByteArray bytes = readLimited(file, MaxProjectFileBytes, &error);
     if (!error.isEmpty()) {
         ui.message(error, QStringLiteral("Projekt öffnen"), core::MessageKind::Error);
         return false;
     }
-    Loader loader(app, file, folder, decodeProject(bytes));
+    Loader loader(src, file, folder, decodeProject(bytes));
     if (const QString problem = loader.conversionError(); !problem.isEmpty()) {
         ui.message(problem, QStringLiteral("Projekt öffnen"), core::MessageKind::Error);
         return false;
     }
 
-    inspection::Context &ctx = app.inspection().context;
+    inspection::Context &ctx = src.inspection.context;
     ctx.LoadingProject = true;
     {
         core::WaitCursor wait(ui);
@@ -515,24 +517,24 @@ bool load(App &app, const QString &file, const QString &folder, QStringList *con
 
 } // namespace
 
-bool loadProject(App &app, const QString &file, const QString &folder)
+bool loadProject(const documents::builders::Sources &src, const QString &file, const QString &folder)
 {
     QStringList bitmaps;
-    return load(app, file, folder, &bitmaps);
+    return load(src, file, folder, &bitmaps);
 }
 
-bool Laden1Click(App &app)
+bool Laden1Click(const documents::builders::Sources &src)
 {
-    inspection::Context &ctx = app.inspection().context;
-    areas::Projektkopf &main = app.kopf();
+    inspection::Context &ctx = src.inspection.context;
+    areas::Projektkopf &main = src.kopf;
     QString file;
     if (ctx.OpenFromCommandLine) {
         file = ctx.CommandLineFile;
     } else {
-        if (!confirmDiscard(app))
+        if (!confirmDiscard(src))
             return false;
-        file = app.ui().openFileName(main.OpenDialog1.title, main.OpenDialog1.filter,
-                                     QFileInfo(app.inspection().project.path).path());
+        file = src.ui.openFileName(main.OpenDialog1.title, main.OpenDialog1.filter,
+                                   QFileInfo(src.inspection.project.path).path());
         if (file.isEmpty())
             return false;
     }
@@ -540,14 +542,14 @@ bool Laden1Click(App &app)
 
     const QString fileName = QFileInfo(file).fileName();
     QStringList bitmaps;
-    if (!load(app, file, projectFolder(app, fileName), &bitmaps))
+    if (!load(src, file, projectFolder(src, fileName), &bitmaps))
         return false;
     ctx.ProjectFileName = fileName;
-    app.inspection().project.path = QFileInfo(file).absoluteFilePath();
+    src.inspection.project.path = QFileInfo(file).absoluteFilePath();
     main.showProjectName(fileName);
-    markSaved(app);
+    markSaved(src);
     // The bitmaps of an older version go only once their JPEG files are saved.
-    if (ctx.ConversionPending && Speichern1Click(app, true)) {
+    if (ctx.ConversionPending && Speichern1Click(src, true)) {
         for (const QString &bitmap : bitmaps)
             QFile::remove(bitmap);
     }
@@ -555,4 +557,4 @@ bool Laden1Click(App &app)
     return true;
 }
 
-} // namespace app::project
+} // namespace project

@@ -1,11 +1,11 @@
 #include "project/projectsave.h"
 
-#include "app/app.h"
 #include "areas/bilderform.h"
 #include "areas/photos.h"
 #include "areas/projektkopf.h"
 #include "core/formats.h"
 #include "core/textfile.h"
+#include "documents/builders/sources.h"
 #include "project/autosave.h"
 #include "project/projectcontent.h"
 #include "project/projectstate.h"
@@ -14,7 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-namespace app::project {
+namespace project {
 
 namespace {
 
@@ -33,13 +33,13 @@ bool holds(const QString &path, const QByteArray &bytes)
     return file.readAll() == bytes;
 }
 
-QString writePhotos(App &app, const QString &folder, WriteMode mode)
+QString writePhotos(const documents::builders::Sources &src, const QString &folder, WriteMode mode)
 {
-    core::Ui &ui = app.ui();
+    core::Ui &ui = src.ui;
     for (int n = 1; n <= inspection::PhotoSlotCount; ++n) {
-        const inspection::PhotoSlot &slot = app.inspection().photos[static_cast<std::size_t>(n - 1)];
+        const inspection::PhotoSlot &slot = src.inspection.photos[static_cast<std::size_t>(n - 1)];
         if (slot.isFilled()) {
-            const QByteArray full = photos::jpegBytes(slot);
+            const QByteArray full = areas::photos::jpegBytes(slot);
             const QString fullPath = QDir(folder).filePath(QStringLiteral("Full_") + slot.FotoName);
             const QString printPath = QDir(folder).filePath(QStringLiteral("Print_") + slot.FotoName);
             if (full.isEmpty())
@@ -51,7 +51,7 @@ QString writePhotos(App &app, const QString &folder, WriteMode mode)
                     return written.error;
             }
             if (mode == WriteMode::Save && (!unchanged || !QFileInfo::exists(printPath))) {
-                const QByteArray print = photos::printCopyJpeg(slot);
+                const QByteArray print = areas::photos::printCopyJpeg(slot);
                 if (print.isEmpty())
                     return QStringLiteral("Die Druckkopie von Foto %1 kann nicht erzeugt werden.").arg(n);
                 const core::WriteResult written = core::writeFileAtomically(printPath, print);
@@ -60,7 +60,7 @@ QString writePhotos(App &app, const QString &folder, WriteMode mode)
             }
             // A photo that was no JPEG is kept as the JPEG just written, so it is encoded only once.
             if (slot.format != "jpeg")
-                app.bilder().loadPhoto(n, full, slot.FotoName);
+                src.bilder.loadPhoto(n, full, slot.FotoName);
         }
         if (mode == WriteMode::Save)
             ui.progressSet(n);
@@ -86,10 +86,10 @@ std::vector<QString *> documentPaths(inspection::DocumentReferences &docs)
     return paths;
 }
 
-QString copyDocuments(App &app, const QString &folder, WriteMode mode)
+QString copyDocuments(const documents::builders::Sources &src, const QString &folder, WriteMode mode)
 {
     const QString target = QFileInfo(folder).absoluteFilePath();
-    for (QString *path : documentPaths(app.inspection().documents)) {
+    for (QString *path : documentPaths(src.inspection.documents)) {
         if (path->isEmpty())
             continue;
         const QFileInfo source(*path);
@@ -111,13 +111,14 @@ QString copyDocuments(App &app, const QString &folder, WriteMode mode)
     return {};
 }
 
-QString encodingError(const App &app, const ProjectContent &content, const EncodeFailure &failure)
+QString encodingError(const documents::builders::Sources &src, const ProjectContent &content,
+                      const EncodeFailure &failure)
 {
     QString field;
     if (failure.line > 0) {
         for (const LineSpec &spec : controlLines()) {
             if (spec.line == failure.line)
-                field = fieldName(app, spec);
+                field = fieldName(src, spec);
         }
     } else {
         const SectionEntry &e = content.sections[static_cast<std::size_t>(failure.entry)];
@@ -142,12 +143,13 @@ QString proposedName(areas::Projektkopf &main)
 
 } // namespace
 
-QString projectFolder(const App &app, const QString &fileName)
+QString projectFolder(const documents::builders::Sources &src, const QString &fileName)
 {
-    return app.inspection().context.PhotoFolder + fileName;
+    return src.inspection.context.PhotoFolder + fileName;
 }
 
-QString writeProject(App &app, const QString &file, const QString &folder, WriteMode mode)
+QString writeProject(const documents::builders::Sources &src, const QString &file, const QString &folder,
+                     WriteMode mode)
 {
     // The project folder has the file's own name, so the file cannot live in the photo folder.
     if (QFileInfo(file).absoluteFilePath() == QFileInfo(folder).absoluteFilePath())
@@ -155,43 +157,43 @@ QString writeProject(App &app, const QString &file, const QString &folder, Write
                    "Die Projektdatei \"%1\" kann nicht im Fotoordner gespeichert werden, dort "
                    "liegt unter ihrem Namen der Projektordner. Bitte wählen Sie einen anderen Ordner.")
             .arg(file);
-    const ProjectContent content = collect(app, app.inspection().context.ReportDateStamp);
+    const ProjectContent content = collect(src, src.inspection.context.ReportDateStamp);
     const Encoded encoded = encodeProject(content.lines, content.sections);
     if (encoded.failure)
-        return encodingError(app, content, *encoded.failure);
+        return encodingError(src, content, *encoded.failure);
     if (!QDir().mkpath(folder))
         return QStringLiteral("Der Projektordner \"%1\" kann nicht angelegt werden.").arg(folder);
-    if (const QString error = writePhotos(app, folder, mode); !error.isEmpty())
+    if (const QString error = writePhotos(src, folder, mode); !error.isEmpty())
         return error;
     if (mode == WriteMode::Save)
-        app.ui().progressShow(QStringLiteral("Projekt speichern"), QStringLiteral("Daten werden gespeichert"),
-                              ProgressMaximum);
-    if (const QString error = copyDocuments(app, folder, mode); !error.isEmpty())
+        src.ui.progressShow(QStringLiteral("Projekt speichern"), QStringLiteral("Daten werden gespeichert"),
+                            ProgressMaximum);
+    if (const QString error = copyDocuments(src, folder, mode); !error.isEmpty())
         return error;
     const core::WriteResult written = core::writeFileAtomically(file, encoded.bytes);
     return written.ok ? QString() : written.error;
 }
 
-bool confirmDiscard(App &app)
+bool confirmDiscard(const documents::builders::Sources &src)
 {
-    if (!isModified(app))
+    if (!isModified(src))
         return true;
-    switch (app.ui().question(QStringLiteral("Änderungen am Projekt speichern?"),
-                              areas::Projektkopf::mainCaption(), core::Buttons::YesNoCancel)) {
-    case core::Answer::Yes: return Speichern1Click(app, !app.inspection().project.path.isEmpty());
+    switch (src.ui.question(QStringLiteral("Änderungen am Projekt speichern?"),
+                            areas::Projektkopf::mainCaption(), core::Buttons::YesNoCancel)) {
+    case core::Answer::Yes: return Speichern1Click(src, !src.inspection.project.path.isEmpty());
     case core::Answer::No: return true;
     default: return false;
     }
 }
 
-bool Speichern1Click(App &app, bool toCurrentFile)
+bool Speichern1Click(const documents::builders::Sources &src, bool toCurrentFile)
 {
-    inspection::Context &ctx = app.inspection().context;
-    areas::Projektkopf &main = app.kopf();
-    core::Ui &ui = app.ui();
+    inspection::Context &ctx = src.inspection.context;
+    areas::Projektkopf &main = src.kopf;
+    core::Ui &ui = src.ui;
     ctx.ReportDateStamp = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
 
-    QString target = app.inspection().project.path;
+    QString target = src.inspection.project.path;
     if (!(toCurrentFile || ctx.ConversionPending) || target.isEmpty()) {
         const QString proposal = proposedName(main);
         const QString folder = target.isEmpty() ? proposal : QFileInfo(target).dir().filePath(proposal);
@@ -208,22 +210,22 @@ bool Speichern1Click(App &app, bool toCurrentFile)
     ui.progressShow(ctx.ConversionPending ? QStringLiteral("Projekt-Konvertierung auf Vers. 2.1")
                                           : QStringLiteral("Projekt speichern"),
                     QStringLiteral("Fotos werden gespeichert"), ProgressMaximum);
-    const QString error = writeProject(app, target, projectFolder(app, fileName), WriteMode::Save);
+    const QString error = writeProject(src, target, projectFolder(src, fileName), WriteMode::Save);
     ui.progressHide();
     if (!error.isEmpty()) {
         ui.message(error, QStringLiteral("Projekt speichern"), core::MessageKind::Error);
         return false;
     }
     ctx.ProjectFileName = fileName;
-    app.inspection().project.path = QFileInfo(target).absoluteFilePath();
-    if (app.inspection().photos[0].isFilled()) {
-        app.inspection().overview.enablePhotoDocument();
-        app.bilder().sButton1.setEnabled(true);
+    src.inspection.project.path = QFileInfo(target).absoluteFilePath();
+    if (src.inspection.photos[0].isFilled()) {
+        src.inspection.overview.enablePhotoDocument();
+        src.bilder.sButton1.setEnabled(true);
     }
     main.showProjectName(fileName);
-    markSaved(app);
-    removeRecovery(app);
+    markSaved(src);
+    removeRecovery(src);
     return true;
 }
 
-} // namespace app::project
+} // namespace project

@@ -1,28 +1,28 @@
 #include "project/projectstate.h"
 
-#include "app/app.h"
+#include "documents/builders/sources.h"
 #include "project/projectcontent.h"
 
-namespace app::project {
+namespace project {
 
-Snapshot snapshotOf(const App &app)
+Snapshot snapshotOf(const documents::builders::Sources &src)
 {
-    ProjectContent content = collect(app, QString());
+    ProjectContent content = collect(src, QString());
     Snapshot s{std::move(content.lines), std::move(content.sections), {}};
     for (std::size_t i = 0; i < s.photos.size(); ++i)
-        s.photos[i] = app.inspection().photos[i].bytes;
+        s.photos[i] = src.inspection.photos[i].bytes;
     return s;
 }
 
-void markSaved(App &app)
+void markSaved(const documents::builders::Sources &src)
 {
-    app.inspection().project.saved = snapshotOf(app);
-    app.inspection().project.recovered = app.inspection().project.saved;
+    src.inspection.project.saved = snapshotOf(src);
+    src.inspection.project.recovered = src.inspection.project.saved;
 }
 
-bool isModified(const App &app)
+bool isModified(const documents::builders::Sources &src)
 {
-    return !(snapshotOf(app) == app.inspection().project.saved);
+    return !(snapshotOf(src) == src.inspection.project.saved);
 }
 
-} // namespace app::project
+} // namespace project

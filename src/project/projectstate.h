@@ -2,17 +2,18 @@
 
 #include "inspection/projectstate.h"
 
-namespace app {
-class App;
+namespace documents::builders {
+struct Sources;
+}
+
 namespace project {
 
 using inspection::Snapshot;
 
-Snapshot snapshotOf(const App &app);
+Snapshot snapshotOf(const documents::builders::Sources &src);
 
 // The project as it is now counts as saved (after start-up, saving, opening).
-void markSaved(App &app);
-bool isModified(const App &app);
+void markSaved(const documents::builders::Sources &src);
+bool isModified(const documents::builders::Sources &src);
 
 } // namespace project
-} // namespace app

@@ -1,18 +1,15 @@
 #include "utilities/einstellungenform.h"
 
-#include "app/app.h"
-#include "app/settings.h"
 #include "core/inifile.h"
 #include "core/platform.h"
-#include "documents/forms/berichtsvorlageform.h"
-#include "documents/forms/drucken.h"
+#include "core/settings.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
-namespace app {
+namespace utilities {
 
 namespace {
 
@@ -41,8 +38,11 @@ QString inspectorKey(int i)
 
 } // namespace
 
-TEinstellungenForm::TEinstellungenForm(App &app)
-    : AppForm(app, QStringLiteral("TEinstellungenForm"), QStringLiteral("Einstellungen"))
+TEinstellungenForm::TEinstellungenForm(core::Ui &ui, inspection::Inspection &state,
+                                       ReportChoices showInReport)
+    : inspection::InspectionForm(ui, state, QStringLiteral("TEinstellungenForm"),
+                                 QStringLiteral("Einstellungen"))
+    , m_showInReport(std::move(showInReport))
 {
     PruferEdit.setHint(QStringLiteral("Geben Sie hier den Namen des Fachkundigen ein."));
     Edit7.setMaxLength(6);
@@ -83,12 +83,12 @@ TEinstellungenForm::TEinstellungenForm(App &app)
 
 QString TEinstellungenForm::machineFilePath() const
 {
-    return inspection().context.MachineSettingsFolder + settings::MachineFileName;
+    return inspection().context.MachineSettingsFolder + core::settings::MachineFileName;
 }
 
 QString TEinstellungenForm::userFilePath() const
 {
-    return inspection().context.SettingsFolder + settings::UserFileName;
+    return inspection().context.SettingsFolder + core::settings::UserFileName;
 }
 
 bool TEinstellungenForm::isAdministrator() const
@@ -222,19 +222,10 @@ void TEinstellungenForm::SpeichernButtonClick()
         ctx.TemplateName[i] = names[i]->text();
         templates << ctx.TemplateName[i];
     }
-    TDrucken &report = app().drucken();
-    report.ComboBox1.setItems(templates);
-    report.ComboBox1.setIndex(0);
     QStringList inspectors;
     for (core::TextField *field : inspectorFields())
         inspectors << field->text();
-    report.ComboBox2.setItems(inspectors);
-    report.ComboBox2.setIndex(0);
-    // The template editor names its buttons after the same templates.
-    TBerichtsVorlageBearbeitenForm &editor = app().berichtsVorlage();
-    editor.sButton1.setCaption(ctx.TemplateName[0]);
-    editor.sButton2.setCaption(ctx.TemplateName[1]);
-    editor.sButton3.setCaption(ctx.TemplateName[2]);
+    m_showInReport(templates, inspectors);
 
     const QString folder = core::platform::nativePath(JvDirectoryEdit1.text());
     ctx.PhotoFolder = folder.endsWith(u'/') ? folder : folder + u'/';
@@ -246,4 +237,4 @@ void TEinstellungenForm::SpeichernButtonClick()
     close();
 }
 
-} // namespace app
+} // namespace utilities

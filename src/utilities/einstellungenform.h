@@ -1,17 +1,21 @@
 #pragma once
 
-#include "app/appform.h"
+#include "inspection/inspectionform.h"
 
 #include <array>
 
-namespace app {
+namespace utilities {
 
 // The inspector's data, further inspectors, photo folder, template names and look.
 // "Administrator" here means: may write the machine-wide settings file; others
 // change the shared values only for the current run.
-class TEinstellungenForm : public AppForm {
+class TEinstellungenForm : public inspection::InspectionForm {
 public:
-    explicit TEinstellungenForm(App &app);
+    // `showInReport` hands the template names and the inspectors, once saved, to the
+    // report dialog and the template editor.
+    using ReportChoices =
+        std::function<void(const QStringList &templateNames, const QStringList &inspectors)>;
+    TEinstellungenForm(core::Ui &ui, inspection::Inspection &state, ReportChoices showInReport);
 
     core::Label Label1{this, QStringLiteral("Label1"),
                        QStringLiteral("Sepiro 4040 - Einstellungen und Prüferdaten")};
@@ -75,6 +79,7 @@ protected:
     void FormShow() override;
 
 private:
+    ReportChoices m_showInReport;
     QString machineFilePath() const;
     QString userFilePath() const;
     bool writeUserFile();
@@ -87,4 +92,4 @@ private:
     std::function<bool()> m_administratorCheck;
 };
 
-} // namespace app
+} // namespace utilities

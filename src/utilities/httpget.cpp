@@ -5,7 +5,7 @@
 #include <QNetworkReply>
 #include <QTimer>
 
-namespace app::update {
+namespace utilities::update {
 
 bool isAllowedUpdateUrl(const QUrl &url)
 {
@@ -83,4 +83,4 @@ HttpResult httpGet(const QUrl &url, qint64 limit, const HttpSink *sink, int idle
     return result;
 }
 
-} // namespace app::update
+} // namespace utilities::update

@@ -10,7 +10,7 @@ class QIODevice;
 
 // A plain GET that waits for its answer while the event loop keeps the window
 // painted, as the program's other long operations do.
-namespace app::update {
+namespace utilities::update {
 
 struct HttpResult {
     bool answered = false; // false: no connection, timeout, refused
@@ -31,4 +31,4 @@ struct HttpSink {
 };
 HttpResult httpGet(const QUrl &url, qint64 limit, const HttpSink *sink = nullptr, int idleTimeoutMs = 20000);
 
-} // namespace app::update
+} // namespace utilities::update

@@ -1,14 +1,13 @@
 #include "utilities/infoform.h"
 
-#include "app/app.h"
 #include "core/platform.h"
 
 #include <algorithm>
 
-namespace app {
+namespace utilities {
 
-TInfoForm::TInfoForm(App &app)
-    : AppForm(app, QStringLiteral("TInfoForm"), QStringLiteral("Info"))
+TInfoForm::TInfoForm(core::Ui &ui, inspection::Inspection &state)
+    : inspection::InspectionForm(ui, state, QStringLiteral("TInfoForm"), QStringLiteral("Info"))
 {
     Label6.setHint(QStringLiteral("E-Mail an den Support schreiben"));
 }
@@ -49,4 +48,4 @@ void TInfoForm::Label6Click()
                      {}, core::MessageKind::Information);
 }
 
-} // namespace app
+} // namespace utilities

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "app/appform.h"
+#include "inspection/inspectionform.h"
 
-namespace app {
+namespace utilities {
 
 // Program name, version and the environment found at start.
-class TInfoForm : public AppForm {
+class TInfoForm : public inspection::InspectionForm {
 public:
-    explicit TInfoForm(App &app);
+    TInfoForm(core::Ui &ui, inspection::Inspection &state);
 
     static QString supportAddress() { return QStringLiteral("support@veltrion.de"); }
 
@@ -45,4 +45,4 @@ protected:
     void FormShow() override;
 };
 
-} // namespace app
+} // namespace utilities

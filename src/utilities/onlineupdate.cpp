@@ -1,17 +1,16 @@
 #include "utilities/onlineupdate.h"
 
-#include "app/app.h"
-#include "app/settings.h"
 #include "core/cp1252.h"
 #include "core/inifile.h"
 #include "core/platform.h"
+#include "core/settings.h"
 #include "utilities/httpget.h"
 #include "utilities/onlineupdateform.h"
 #include "utilities/updateversion.h"
 
 #include <QStringDecoder>
 
-namespace app::onlineupdate {
+namespace utilities::onlineupdate {
 
 namespace {
 
@@ -24,16 +23,17 @@ QString decodeText(const QByteArray &bytes)
     return utf8.hasError() ? core::cp1252::decode(bytes) : text;
 }
 
-void check(App &app, bool onDemand)
+void check(TOnlineUpdateForm &form, bool onDemand)
 {
-    core::Ui &ui = app.ui();
-    const QString server = serverAddress(app);
+    core::Ui &ui = form.ui();
+    const QString server = serverAddress(form.inspection().context);
     if (server.isEmpty()) {
         if (onDemand)
-            ui.message(QStringLiteral("Es ist kein Update-Server eingestellt (Abschnitt [Update], Schlüssel "
-                                      "\"Server\" in %1).")
-                           .arg(app.inspection().context.MachineSettingsFolder + settings::MachineFileName),
-                       {}, core::MessageKind::Information);
+            ui.message(
+                QStringLiteral("Es ist kein Update-Server eingestellt (Abschnitt [Update], Schlüssel "
+                               "\"Server\" in %1).")
+                    .arg(form.inspection().context.MachineSettingsFolder + core::settings::MachineFileName),
+                {}, core::MessageKind::Information);
         return;
     }
     if (!update::isAllowedUpdateUrl(QUrl(server))) {
@@ -88,7 +88,6 @@ void check(App &app, bool onDemand)
         return;
     }
     if (installed < *latest) {
-        TOnlineUpdateForm &form = app.onlineUpdate();
         form.offer(installed.dotted(), latest->dotted(), decodeText(info.body), server,
                    update::offeredPackage(logText, *latest));
         form.showModal();
@@ -99,35 +98,34 @@ void check(App &app, bool onDemand)
 
 } // namespace
 
-QString serverAddress(const App &app)
+QString serverAddress(const inspection::Context &ctx)
 {
-    const core::IniFile machine(app.inspection().context.MachineSettingsFolder + settings::MachineFileName);
+    const core::IniFile machine(ctx.MachineSettingsFolder + core::settings::MachineFileName);
     QString server = machine.value(QStringLiteral("Update"), QStringLiteral("Server")).trimmed();
     while (server.endsWith(u'/'))
         server.chop(1);
     return server;
 }
 
-void silentCheck(App &app)
+void silentCheck(TOnlineUpdateForm &form)
 {
-    check(app, false);
+    check(form, false);
 }
 
-void checkOnDemand(App &app)
+void checkOnDemand(TOnlineUpdateForm &form)
 {
-    check(app, true);
+    check(form, true);
 }
 
-void installLater(App &app)
+void installLater(TOnlineUpdateForm &form)
 {
-    TOnlineUpdateForm &form = app.onlineUpdate();
     const QString package = TOnlineUpdateForm::localPackage(form.sEdit2.text());
     if (package.isEmpty()) {
-        app.ui().message(QStringLiteral("Es ist kein geladenes Update vorhanden."), {},
-                         core::MessageKind::Information);
+        form.ui().message(QStringLiteral("Es ist kein geladenes Update vorhanden."), {},
+                          core::MessageKind::Information);
         return;
     }
     form.askAndInstall(package);
 }
 
-} // namespace app::onlineupdate
+} // namespace utilities::onlineupdate

@@ -1,10 +1,9 @@
 #include "utilities/onlineupdateform.h"
 
-#include "app/app.h"
-#include "app/settings.h"
 #include "areas/projektkopf.h"
 #include "core/inifile.h"
 #include "core/platform.h"
+#include "core/settings.h"
 #include "core/textfile.h"
 #include "utilities/httpget.h"
 
@@ -12,7 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace app {
+namespace utilities {
 
 namespace {
 
@@ -33,8 +32,9 @@ QString packagePath(const QString &dottedVersion, const QString &extension)
 
 } // namespace
 
-TOnlineUpdateForm::TOnlineUpdateForm(App &app, MainWindow mainWindow)
-    : AppForm(app, QStringLiteral("TOnlineUpdateForm"), QStringLiteral("Sepiro 4040 Online-Update"))
+TOnlineUpdateForm::TOnlineUpdateForm(core::Ui &ui, inspection::Inspection &state, MainWindow mainWindow)
+    : inspection::InspectionForm(ui, state, QStringLiteral("TOnlineUpdateForm"),
+                                 QStringLiteral("Sepiro 4040 Online-Update"))
     , m_mainWindow(std::move(mainWindow))
 {
     sEdit1.setLabel(QStringLiteral("Installierte Version:"));
@@ -193,7 +193,7 @@ void TOnlineUpdateForm::askAndInstall(const QString &package)
 void TOnlineUpdateForm::sCheckBox1Click()
 {
     inspection().context.CheckUpdatesOnStart = sCheckBox1.checked();
-    core::IniFile machine(inspection().context.MachineSettingsFolder + settings::MachineFileName);
+    core::IniFile machine(inspection().context.MachineSettingsFolder + core::settings::MachineFileName);
     const core::WriteResult result =
         machine.write(QStringLiteral("Update"), QStringLiteral("OnStart"),
                       sCheckBox1.checked() ? QStringLiteral("1") : QStringLiteral("0"));
@@ -201,4 +201,4 @@ void TOnlineUpdateForm::sCheckBox1Click()
         ui().message(result.error, {}, core::MessageKind::Error);
 }
 
-} // namespace app
+} // namespace utilities

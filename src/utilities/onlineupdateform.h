@@ -1,14 +1,14 @@
 #pragma once
 
-#include "app/appform.h"
+#include "inspection/inspectionform.h"
 #include "utilities/updateversion.h"
 
 #include <optional>
 
-namespace app {
+namespace utilities {
 
 // Offers a newer program version, downloads its package and hands it to the system.
-class TOnlineUpdateForm : public AppForm {
+class TOnlineUpdateForm : public inspection::InspectionForm {
 public:
     // The main window's part: its "Update Installieren" follows whether a downloaded
     // package waits, and the program ends once the package is handed over.
@@ -16,7 +16,7 @@ public:
         std::function<void(bool)> setInstallEnabled;
         std::function<void()> quit;
     };
-    TOnlineUpdateForm(App &app, MainWindow mainWindow);
+    TOnlineUpdateForm(core::Ui &ui, inspection::Inspection &state, MainWindow mainWindow);
 
     core::Label TitelLabel{this, QStringLiteral("TitelLabel"), QStringLiteral("Online - Update")};
     core::Label Label1{this, QStringLiteral("Label1"), downloadText()};
@@ -70,4 +70,4 @@ private:
     MainWindow m_mainWindow;
 };
 
-} // namespace app
+} // namespace utilities

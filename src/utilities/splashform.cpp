@@ -1,14 +1,13 @@
 #include "utilities/splashform.h"
 
-#include "app/app.h"
 #include "utilities/infoform.h"
 
-namespace app {
+namespace utilities {
 
 void TForm2::FormShow()
 {
-    app().info().updateVersion();
-    Label1.setCaption(app().info().Label1.caption() + u'\n' + creditLine());
+    m_info.updateVersion();
+    Label1.setCaption(m_info.Label1.caption() + u'\n' + creditLine());
 }
 
-} // namespace app
+} // namespace utilities

@@ -1,14 +1,17 @@
 #pragma once
 
-#include "app/appform.h"
+#include "inspection/inspectionform.h"
 
-namespace app {
+namespace utilities {
+
+class TInfoForm;
 
 // The splash window shown for three seconds at start.
-class TForm2 : public AppForm {
+class TForm2 : public inspection::InspectionForm {
 public:
-    explicit TForm2(App &app)
-        : AppForm(app, QStringLiteral("TForm2"), QString())
+    TForm2(core::Ui &ui, inspection::Inspection &state, TInfoForm &info)
+        : inspection::InspectionForm(ui, state, QStringLiteral("TForm2"), QString())
+        , m_info(info)
     {}
 
     static QString creditLine() { return QStringLiteral("entwickelt von Veltrion"); }
@@ -18,6 +21,9 @@ public:
 
 protected:
     void FormShow() override;
+
+private:
+    TInfoForm &m_info;
 };
 
-} // namespace app
+} // namespace utilities

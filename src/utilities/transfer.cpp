@@ -11,7 +11,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-namespace app::transfer {
+namespace utilities::transfer {
 
 namespace {
 
@@ -249,4 +249,4 @@ bool TreeCopy::copyFolder(const QString &from, const QString &to)
     return true;
 }
 
-} // namespace app::transfer
+} // namespace utilities::transfer

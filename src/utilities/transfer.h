@@ -8,7 +8,7 @@
 
 // What both transfer windows share: the drive selector and a copy of files and
 // folder trees that never leaves a half-copied file or folder under its final name.
-namespace app::transfer {
+namespace utilities::transfer {
 
 inline const QString RootFolder = QStringLiteral("Sepiro4040Transfer");
 inline const QString PhotosFolder = QStringLiteral("Fotos");
@@ -87,4 +87,4 @@ private:
 // Symbolic links are left out of copies: a transfer medium is not trusted.
 qint64 treeSize(const QString &path);
 
-} // namespace app::transfer
+} // namespace utilities::transfer

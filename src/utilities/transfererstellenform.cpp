@@ -1,19 +1,18 @@
 #include "utilities/transfererstellenform.h"
 
-#include "app/app.h"
 #include "core/platform.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-namespace app {
+namespace utilities {
 
 using core::platform::joinPath;
 
-TTransfersdiskerstellenForm::TTransfersdiskerstellenForm(App &app)
-    : AppForm(app, QStringLiteral("TTransfersdiskerstellenForm"),
-              QStringLiteral("Transferstick erstellen..."))
-    , m_drive(JvDriveCombo1, app.ui(), QStringLiteral("Ziel USB-Stick auswählen:"))
+TTransfersdiskerstellenForm::TTransfersdiskerstellenForm(core::Ui &ui, inspection::Inspection &state)
+    : inspection::InspectionForm(ui, state, QStringLiteral("TTransfersdiskerstellenForm"),
+                                 QStringLiteral("Transferstick erstellen..."))
+    , m_drive(JvDriveCombo1, ui, QStringLiteral("Ziel USB-Stick auswählen:"))
 {
     JvDriveCombo1.setLabel(QStringLiteral("Ziel USB-Stick auswählen:"));
     const auto fields = fileFields();
@@ -128,4 +127,4 @@ void TTransfersdiskerstellenForm::Button1Click()
     close();
 }
 
-} // namespace app
+} // namespace utilities

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "app/appform.h"
+#include "inspection/inspectionform.h"
 #include "utilities/transfer.h"
 
 #include <array>
 
-namespace app {
+namespace utilities {
 
 // Copies project files with their folders to a removable drive.
-class TTransfersdiskerstellenForm : public AppForm {
+class TTransfersdiskerstellenForm : public inspection::InspectionForm {
 public:
-    explicit TTransfersdiskerstellenForm(App &app);
+    TTransfersdiskerstellenForm(core::Ui &ui, inspection::Inspection &state);
 
     core::Label Label1{this, QStringLiteral("Label1"),
                        QStringLiteral("Transferstick zum Übertragen auf weiteren Arbeitsplatz")};
@@ -59,4 +59,4 @@ private:
     transfer::DriveSelector m_drive;
 };
 
-} // namespace app
+} // namespace utilities

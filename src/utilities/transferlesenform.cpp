@@ -1,18 +1,18 @@
 #include "utilities/transferlesenform.h"
 
-#include "app/app.h"
 #include "core/platform.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-namespace app {
+namespace utilities {
 
 using core::platform::joinPath;
 
-TTransferdisklesenForm::TTransferdisklesenForm(App &app)
-    : AppForm(app, QStringLiteral("TTransferdisklesenForm"), QStringLiteral("Transferdisk lesen ..."))
-    , m_drive(JvDriveCombo1, app.ui(), QStringLiteral("USB-Stick mit FA Varuno Transferdaten auswählen:"))
+TTransferdisklesenForm::TTransferdisklesenForm(core::Ui &ui, inspection::Inspection &state)
+    : inspection::InspectionForm(ui, state, QStringLiteral("TTransferdisklesenForm"),
+                                 QStringLiteral("Transferdisk lesen ..."))
+    , m_drive(JvDriveCombo1, ui, QStringLiteral("USB-Stick mit FA Varuno Transferdaten auswählen:"))
 {
     JvDriveCombo1.setLabel(QStringLiteral("USB-Stick mit FA Varuno Transferdaten auswählen:"));
     AdvDirectoryEdit1.setLabel(QStringLiteral("Ziel Ordner für die Projektdatei(en) auswählen: "));
@@ -99,4 +99,4 @@ void TTransferdisklesenForm::Button1Click()
     ui().message(QStringLiteral("Transferdisk gelesen."));
 }
 
-} // namespace app
+} // namespace utilities

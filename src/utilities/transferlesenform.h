@@ -1,14 +1,14 @@
 #pragma once
 
-#include "app/appform.h"
+#include "inspection/inspectionform.h"
 #include "utilities/transfer.h"
 
-namespace app {
+namespace utilities {
 
 // Copies the projects of a transfer drive into the photo folder and a chosen folder.
-class TTransferdisklesenForm : public AppForm {
+class TTransferdisklesenForm : public inspection::InspectionForm {
 public:
-    explicit TTransferdisklesenForm(App &app);
+    TTransferdisklesenForm(core::Ui &ui, inspection::Inspection &state);
 
     core::Label Label1{this, QStringLiteral("Label1"), QStringLiteral("Transferdaten von USB-Stick lesen")};
     core::ChoiceList JvDriveCombo1{this, QStringLiteral("JvDriveCombo1")};
@@ -33,4 +33,4 @@ private:
     transfer::DriveSelector m_drive;
 };
 
-} // namespace app
+} // namespace utilities

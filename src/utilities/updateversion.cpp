@@ -3,7 +3,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
-namespace app::update {
+namespace utilities::update {
 
 QString Version::dotted() const
 {
@@ -61,4 +61,4 @@ std::optional<Package> offeredPackage(const QString &logText, const Version &ver
     return std::nullopt;
 }
 
-} // namespace app::update
+} // namespace utilities::update

@@ -7,7 +7,7 @@
 #include <optional>
 
 // The version numbers and files of the online update.
-namespace app::update {
+namespace utilities::update {
 
 // major, minor, release, build.
 struct Version {
@@ -36,4 +36,4 @@ std::optional<Package> offeredPackage(const QString &logText, const Version &ver
 
 inline const QStringList PackageExtensions = {QStringLiteral(".deb"), QStringLiteral(".AppImage")};
 
-} // namespace app::update
+} // namespace utilities::update

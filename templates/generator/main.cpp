@@ -1,4 +1,4 @@
-#include "app/settings.h"
+#include "core/settings.h"
 #include "templatesource.h"
 
 #include <QDir>
@@ -27,7 +27,7 @@ bool writeSketches(const QString &source, const QString &sourceFolder, const QSt
         std::fprintf(stderr, "%s: Ordner kann nicht angelegt werden\n", qPrintable(folder));
         return false;
     }
-    for (const auto &location : app::settings::SketchLocations) {
+    for (const auto &location : core::settings::SketchLocations) {
         const documents::sketch::Row *row = nullptr;
         for (const documents::sketch::Row &candidate : documents::sketch::rows())
             if (qstrcmp(candidate.key, location.key) == 0)

@@ -74,7 +74,7 @@ inline QString sketchableProject(StartEnv &env)
         env.write(folder + QStringLiteral("Full_") + QString::fromLatin1(name), jpeg);
     }
     app::App &app = startWithProject(env, env.path(QStringLiteral("fixture.fai")));
-    app::TBautechnik &separator = app.bautechnikFA();
+    calc::TBautechnik &separator = app.bautechnikFA();
     for (core::Control *c : app.bautechnikSF().controls()) {
         if (c->kind() == core::ControlKind::CheckBox)
             static_cast<core::CheckBox *>(separator.control(c->name()))->setChecked(c->checked());

@@ -1,7 +1,7 @@
 #include "app/startenv.h"
 
-#include "app/anlagengepr.h"
 #include "areas/abscheideranlageform.h"
+#include "areas/anlagengepr.h"
 #include "calc/forms/bautechnerfassen.h"
 #include "calc/forms/bemessungform.h"
 #include "documents/forms/drucken.h"
@@ -19,7 +19,7 @@ protected:
 
 TEST_F(MainWindow, KindOfBusinessSwitchesTheSizingPage)
 {
-    TBemessungForm &sizing = app.bemessung();
+    calc::TBemessungForm &sizing = app.bemessung();
     f.BetreiberBetriebComboBox.userSelect(2); // Fleischerei
     EXPECT_EQ(sizing.PageControl1.index(), 0);
     EXPECT_TRUE(sizing.FleischSheet.visible());
@@ -93,7 +93,7 @@ TEST_F(MainWindow, SketchButtonAsksForTheConfigurationFirst)
     app.abscheideranlage().KombianlageRadioGroup.setIndex(0);
     app.abscheideranlage().SchlammfangRadioGroup.setIndex(0);
     f.sButton7.userClick();
-    const TBautechnErfassen &capture = app.bautechnErfassen();
+    const calc::TBautechnErfassen &capture = app.bautechnErfassen();
     EXPECT_TRUE(capture.JvNavPanelButton1.visible());
     EXPECT_EQ(capture.JvNavPanelButton2.caption(), QStringLiteral("Kombianlage Daten erfassen / ändern"));
     EXPECT_EQ(capture.JvNavPanelButton2.left(), 112);

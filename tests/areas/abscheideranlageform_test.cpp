@@ -39,7 +39,7 @@ protected:
         return ui.log();
     }
 
-    app::TAbscheideranlageForm &f = app.abscheideranlage();
+    areas::TAbscheideranlageForm &f = app.abscheideranlage();
 };
 
 const QString Erheblich = QStringLiteral("erheblicher Mangel, 3 Monate Frist");

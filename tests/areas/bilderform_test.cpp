@@ -12,7 +12,7 @@
 
 namespace {
 
-namespace photos = app::photos;
+namespace photos = areas::photos;
 
 class BilderTest : public ::testing::Test {
 protected:
@@ -30,7 +30,7 @@ protected:
     QTemporaryDir dir;
     core::ScriptedUi ui;
     app::App app{ui};
-    app::TBilderForm &b = app.bilder();
+    areas::TBilderForm &b = app.bilder();
 };
 
 struct FileCase {
@@ -164,22 +164,23 @@ TEST_F(BilderTest, SlotNames_FollowTheWindowsNumbering)
 
 TEST(Photos, LargePhoto_KeepsOnlyAPreview)
 {
-    const photos::ReadResult read =
-        photos::readPhoto(encodedPicture(3000, 2000, "JPEG"), QStringLiteral("x"));
+    const areas::photos::ReadResult read =
+        areas::photos::readPhoto(encodedPicture(3000, 2000, "JPEG"), QStringLiteral("x"));
     ASSERT_TRUE(read.ok());
     EXPECT_EQ(read.photo.fullSize, QSize(3000, 2000));
     EXPECT_EQ(read.photo.preview.size(), QSize(640, 426));
-    EXPECT_EQ(photos::decodeFull(read.photo.bytes).size(), QSize(3000, 2000));
+    EXPECT_EQ(areas::photos::decodeFull(read.photo.bytes).size(), QSize(3000, 2000));
 }
 
 TEST(Photos, TurnedPhoneJpeg_IsShownUpright)
 {
-    const photos::ReadResult read = photos::readPhoto(turnedJpeg(1600, 800), QStringLiteral("x"));
+    const areas::photos::ReadResult read =
+        areas::photos::readPhoto(turnedJpeg(1600, 800), QStringLiteral("x"));
     ASSERT_TRUE(read.ok());
     EXPECT_EQ(read.photo.fullSize, QSize(800, 1600));
     EXPECT_EQ(read.photo.preview.size(), QSize(240, 480));
-    EXPECT_EQ(photos::decodeFull(read.photo.bytes).size(), QSize(800, 1600));
-    EXPECT_EQ(photos::printCopy(read.photo).size(), QSize(320, 240));
+    EXPECT_EQ(areas::photos::decodeFull(read.photo.bytes).size(), QSize(800, 1600));
+    EXPECT_EQ(areas::photos::printCopy(read.photo).size(), QSize(320, 240));
 }
 
 struct PrintCase {
@@ -193,11 +194,11 @@ class PrintCopyTest : public ::testing::TestWithParam<PrintCase> {};
 TEST_P(PrintCopyTest, ExactSize_AspectKept_CentredOnWhite)
 {
     const PrintCase &c = GetParam();
-    const photos::ReadResult read =
-        photos::readPhoto(encodedPicture(c.picture.width(), c.picture.height(), "PNG", Qt::blue), "x");
+    const areas::photos::ReadResult read =
+        areas::photos::readPhoto(encodedPicture(c.picture.width(), c.picture.height(), "PNG", Qt::blue), "x");
     ASSERT_TRUE(read.ok());
 
-    const QImage copy = photos::printCopy(read.photo);
+    const QImage copy = areas::photos::printCopy(read.photo);
 
     ASSERT_EQ(copy.size(), QSize(320, 240));
     EXPECT_EQ(copy.pixelColor(c.photoArea.center()), QColor(Qt::blue));
@@ -220,13 +221,13 @@ INSTANTIATE_TEST_SUITE_P(Pictures, PrintCopyTest,
 
 TEST(Photos, JpegBytes_KeepsJpegAndConvertsOthers)
 {
-    const inspection::PhotoSlot jpeg = photos::readPhoto(encodedPicture(40, 30, "JPEG"), "x").photo;
-    EXPECT_EQ(photos::jpegBytes(jpeg), jpeg.bytes);
+    const inspection::PhotoSlot jpeg = areas::photos::readPhoto(encodedPicture(40, 30, "JPEG"), "x").photo;
+    EXPECT_EQ(areas::photos::jpegBytes(jpeg), jpeg.bytes);
 
-    const inspection::PhotoSlot png = photos::readPhoto(encodedPicture(40, 30, "PNG"), "x").photo;
-    const QByteArray converted = photos::jpegBytes(png);
-    EXPECT_EQ(photos::contentType(converted), QByteArray("jpeg"));
-    EXPECT_EQ(photos::decodeFull(converted).size(), QSize(40, 30));
+    const inspection::PhotoSlot png = areas::photos::readPhoto(encodedPicture(40, 30, "PNG"), "x").photo;
+    const QByteArray converted = areas::photos::jpegBytes(png);
+    EXPECT_EQ(areas::photos::contentType(converted), QByteArray("jpeg"));
+    EXPECT_EQ(areas::photos::decodeFull(converted).size(), QSize(40, 30));
 }
 
 } // namespace

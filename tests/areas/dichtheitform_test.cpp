@@ -10,7 +10,7 @@
 
 namespace {
 
-using Form = app::TDichtheitForm;
+using Form = areas::TDichtheitForm;
 
 const QString Dangerous = QStringLiteral("gefährlicher Mangel, 6 Monate Frist");
 const QString None = QStringLiteral("Keine Mängel");

@@ -19,10 +19,10 @@ protected:
         return ui.messages();
     }
 
-    app::TFAForm &fa = app.fa();
-    app::TKombianlageForm &kombi = app.kombianlage();
-    app::TSFForm &sf = app.sf();
-    app::TPForm &p = app.p();
+    areas::TFAForm &fa = app.fa();
+    areas::TKombianlageForm &kombi = app.kombianlage();
+    areas::TSFForm &sf = app.sf();
+    areas::TPForm &p = app.p();
 };
 
 struct Check {
@@ -169,7 +169,8 @@ TEST_F(Komponentendaten, NumberThatIsNotWholeKeepsTheWindowOpenAndTheOldValue)
 
 TEST_F(Komponentendaten, CoatingBoxEnablesTheCoatingMaterialAndKeepsItsText)
 {
-    for (app::AppForm *form : std::initializer_list<app::AppForm *>{&fa, &kombi, &sf}) {
+    for (inspection::InspectionForm *form :
+         std::initializer_list<inspection::InspectionForm *>{&fa, &kombi, &sf}) {
         auto *box = static_cast<core::CheckBox *>(form->control(QStringLiteral("BeschichtungCheckBox")));
         auto *material =
             static_cast<core::TextField *>(form->control(QStringLiteral("MaterialInnebeschichtungEdit")));
@@ -190,7 +191,7 @@ TEST_F(Komponentendaten, SamplingDeviceInsideTheSeparatorHasNoMaterial)
     select(p, "ProbenahmeArtRadioGroup", 1);
     EXPECT_EQ(p.ProbenahmeArtRadioGroup.color(), core::Colors::LightGreen);
     EXPECT_FALSE(p.MaterialCombo.enabled());
-    EXPECT_EQ(p.materialTextColor(), app::komponentenlisten::Silver);
+    EXPECT_EQ(p.materialTextColor(), areas::komponentenlisten::Silver);
 
     select(p, "ProbenahmeArtRadioGroup", 0);
     EXPECT_TRUE(p.MaterialCombo.enabled());

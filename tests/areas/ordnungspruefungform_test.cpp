@@ -27,7 +27,7 @@ protected:
             select(f, name, index);
     }
 
-    app::TOrdnungspruefungForm &f = app.ordnungspruefung();
+    areas::TOrdnungspruefungForm &f = app.ordnungspruefung();
     QStringList events;
 };
 
@@ -47,7 +47,7 @@ TEST_P(OrdnungspruefungRule, AnswerAssessesItsSlotAndLabel)
 {
     const RuleCase &c = GetParam();
     core::Control *list = f.control(QString::fromUtf8(c.list));
-    EXPECT_EQ(list->color(), app::TOrdnungspruefungForm::UnansweredColor);
+    EXPECT_EQ(list->color(), areas::TOrdnungspruefungForm::UnansweredColor);
 
     select(f, c.list, c.index);
 

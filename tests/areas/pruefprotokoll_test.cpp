@@ -45,9 +45,9 @@ protected:
     QTemporaryDir dir;
     core::ScriptedUi ui;
     app::App app{ui};
-    app::TDichtheitForm &d = app.dichtheit();
-    app::TPrufProtokoll1Form &p1 = app.prufProtokoll1();
-    app::TPrufProtokoll2Form &p2 = app.prufProtokoll2();
+    areas::TDichtheitForm &d = app.dichtheit();
+    areas::TPrufProtokoll1Form &p1 = app.prufProtokoll1();
+    areas::TPrufProtokoll2Form &p2 = app.prufProtokoll2();
 
 private:
     std::function<void(core::Form &)> m_inside;
@@ -55,7 +55,7 @@ private:
 
 struct OpenerCase {
     const char *block;
-    void (app::TDichtheitForm::*opener)();
+    void (areas::TDichtheitForm::*opener)();
     int context;
     const char *row2Caption;
 };
@@ -74,11 +74,12 @@ TEST_P(ProtokollOpenerTest, Button_SetsContextAndCaptions)
 INSTANTIATE_TEST_SUITE_P(
     Blocks, ProtokollOpenerTest,
     ::testing::Values(
-        OpenerCase{"joint", &app::TDichtheitForm::Button4Click, 1, "Prüfung 2    -  Kompaktanlage  -"},
-        OpenerCase{"sludgeTrap", &app::TDichtheitForm::Button1Click, 2, "Prüfung 2    -  Schlammfang   -"},
-        OpenerCase{"separator", &app::TDichtheitForm::Button2Click, 3, "Prüfung 2    -  Fettabscheider   -"},
-        OpenerCase{"shaft", &app::TDichtheitForm::Button6Click, 4, "Prüfung 2    -  Probenahmeschacht  -"},
-        OpenerCase{"outflow", &app::TDichtheitForm::Button7Click, 5, "Prüfung Ablaufleitung 2"}),
+        OpenerCase{"joint", &areas::TDichtheitForm::Button4Click, 1, "Prüfung 2    -  Kompaktanlage  -"},
+        OpenerCase{"sludgeTrap", &areas::TDichtheitForm::Button1Click, 2, "Prüfung 2    -  Schlammfang   -"},
+        OpenerCase{"separator", &areas::TDichtheitForm::Button2Click, 3,
+                   "Prüfung 2    -  Fettabscheider   -"},
+        OpenerCase{"shaft", &areas::TDichtheitForm::Button6Click, 4, "Prüfung 2    -  Probenahmeschacht  -"},
+        OpenerCase{"outflow", &areas::TDichtheitForm::Button7Click, 5, "Prüfung Ablaufleitung 2"}),
     [](const auto &info) { return std::string(info.param.block); });
 
 TEST_F(ProtokollTest, RowSelectedForSludgeTrap_StaysInThatGroup)
@@ -168,7 +169,7 @@ TEST_F(ProtokollTest, NoViewer_ProtocolButtonsOpenNothing)
     app.inspection().context.PdfViewerInstalled = false;
     d.Button4Click();
     d.Button5Click();
-    EXPECT_EQ(ui.messages(), QStringList(2, app::TDichtheitForm::viewerMissingText()));
+    EXPECT_EQ(ui.messages(), QStringList(2, areas::TDichtheitForm::viewerMissingText()));
     EXPECT_FALSE(ui.log().join(u'\n').contains(QStringLiteral("show:")));
 }
 
@@ -176,7 +177,7 @@ TEST_F(ProtokollTest, NoViewer_ProtocolButtonsOpenNothing)
 
 class PlanTest : public ProtokollTest {
 protected:
-    app::TEntwasserungsplanForm &plan = app.entwasserungsplan();
+    areas::TEntwasserungsplanForm &plan = app.entwasserungsplan();
 };
 
 TEST_F(PlanTest, AttachRules)

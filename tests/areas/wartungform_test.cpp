@@ -39,7 +39,7 @@ protected:
 
     core::ScriptedUi ui;
     app::App app{ui};
-    app::TWartungform &w = app.wartung();
+    areas::TWartungform &w = app.wartung();
 };
 
 const QString Minor3 = QStringLiteral("geringfügiger Mangel, 3 Monate Frist");

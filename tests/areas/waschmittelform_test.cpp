@@ -38,7 +38,7 @@ protected:
 
     core::ScriptedUi ui;
     app::App app{ui};
-    app::TWaschmittelForm &w = app.waschmittel();
+    areas::TWaschmittelForm &w = app.waschmittel();
 };
 
 struct OrderCase {
@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(WaschmittelTest, Enzymes_SwitchTheImpairmentListBothWays)
 {
     EXPECT_EQ(w.BeeintraechtigungRadioGroup.index(), 0);
-    EXPECT_EQ(w.EnzymeRadioGroup.color(), app::TWaschmittelForm::Unanswered);
+    EXPECT_EQ(w.EnzymeRadioGroup.color(), areas::TWaschmittelForm::Unanswered);
 
     select({{"WaschmittelRadioGroup", 0}, {"EnzymeRadioGroup", 0}});
     EXPECT_EQ(w.BeeintraechtigungRadioGroup.index(), 1);

@@ -1,12 +1,12 @@
 #include "app/app.h"
 #include "app/form1.h"
-#include "app/settings.h"
 #include "areas/abscheideranlageform.h"
 #include "areas/freiertextform.h"
 #include "areas/zustandform.h"
 #include "areascript.h"
 #include "core/inifile.h"
 #include "core/scriptedui.h"
+#include "core/settings.h"
 
 #include <QTemporaryDir>
 
@@ -16,18 +16,21 @@
 
 namespace {
 
-using Form = app::TZustandForm;
+using Form = areas::TZustandForm;
 
 class ZustandTest : public ::testing::Test {
 protected:
     ZustandTest() { app.inspection().context.SettingsFolder = settings.path() + u'/'; }
 
-    QString userFile() const { return app.inspection().context.SettingsFolder + app::settings::UserFileName; }
+    QString userFile() const
+    {
+        return app.inspection().context.SettingsFolder + core::settings::UserFileName;
+    }
     // Answers the free-text dialog when it opens: confirmed with `text`, or cancelled.
     void typeFreeText(const QString &text, bool confirm = true)
     {
         ui.whileModal = [text, confirm](core::Form &f) {
-            auto &dialog = static_cast<app::TFreierTextForm &>(f);
+            auto &dialog = static_cast<areas::TFreierTextForm &>(f);
             dialog.LabeledEdit1.userSetText(text);
             (confirm ? dialog.Button1 : dialog.Button2).userClick();
         };
@@ -157,7 +160,7 @@ TEST_F(ZustandTest, FreeText_AtIndex19Warns_At20IsRefusedButStaysSelectable)
     z.faabdeckedit2.userSelect(2);
     EXPECT_EQ(z.faabdeckedit2.index(), 19);
     EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("Max. noch 1 weiterer Eintrag möglich!")});
-    EXPECT_EQ(core::IniFile(userFile()).value(app::settings::freeTextSection(10), QStringLiteral("3")),
+    EXPECT_EQ(core::IniFile(userFile()).value(core::settings::freeTextSection(10), QStringLiteral("3")),
               QStringLiteral("neunzehn"));
 
     ui.clearLog();
@@ -169,7 +172,7 @@ TEST_F(ZustandTest, FreeText_AtIndex19Warns_At20IsRefusedButStaysSelectable)
               QStringList{QStringLiteral(
                   "Keine weitere Speicherung von Einträgen möglich. Wenden Sie sich an den Service")});
     const core::IniFile ini(userFile());
-    EXPECT_EQ(ini.value(app::settings::freeTextSection(10), QStringLiteral("Anzahl")), QStringLiteral("1"));
+    EXPECT_EQ(ini.value(core::settings::freeTextSection(10), QStringLiteral("Anzahl")), QStringLiteral("1"));
 }
 
 // Start-up reads keys first..first+Anzahl-1; texts that are never stored (empty
@@ -182,9 +185,9 @@ TEST_F(ZustandTest, FreeText_AfterAnUnstoredItem_StillLandsOnTheNextKey)
     z.sfinnenedit2.userSelect(8);
     EXPECT_EQ(z.sfinnenedit2.index(), 10);
     const core::IniFile ini(userFile());
-    EXPECT_EQ(ini.value(app::settings::freeTextSection(1), QStringLiteral("9")),
+    EXPECT_EQ(ini.value(core::settings::freeTextSection(1), QStringLiteral("9")),
               QStringLiteral("Schacht verschlammt"));
-    EXPECT_EQ(ini.value(app::settings::freeTextSection(1), QStringLiteral("Anzahl")), QStringLiteral("1"));
+    EXPECT_EQ(ini.value(core::settings::freeTextSection(1), QStringLiteral("Anzahl")), QStringLiteral("1"));
 }
 
 struct StatusCase {
@@ -260,7 +263,7 @@ TEST_F(ZustandStartTest, FreeText_IsOfferedAgainAfterTheNextStart)
         core::ScriptedUi ui;
         auto first = start(ui);
         ui.whileModal = [](core::Form &f) {
-            auto &dialog = static_cast<app::TFreierTextForm &>(f);
+            auto &dialog = static_cast<areas::TFreierTextForm &>(f);
             dialog.LabeledEdit1.userSetText(QStringLiteral("Steigeisen korrodiert"));
             dialog.Button1.userClick();
         };

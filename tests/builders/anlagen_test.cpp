@@ -28,12 +28,13 @@ protected:
 
 TEST_F(Anlagen, WordExport_IsANewDocumentWithTheReferenceContent)
 {
-    for (const auto &[anlage, heading] :
-         {std::pair{builders::Anlage::Bewertungshilfe, "Bewertungshilfe für die Generalinspektion"},
-          std::pair{builders::Anlage::Massnahmenliste, "Maßnahmenliste für Fettabscheideranlagen"}}) {
+    for (const auto &[anlage, heading] : {std::pair{documents::builders::Anlage::Bewertungshilfe,
+                                                    "Bewertungshilfe für die Generalinspektion"},
+                                          std::pair{documents::builders::Anlage::Massnahmenliste,
+                                                    "Maßnahmenliste für Fettabscheideranlagen"}}) {
         ui.clearLog();
         documents::Document document = buildAndReopen(ui, out, [&](documents::WordSession &session) {
-            builders::AnlageWordExport(app, anlage, session);
+            documents::builders::AnlageWordExport(app.sources(), anlage, session);
         });
         const QString xml = QString::fromStdString(document.package().bytes("word/document.xml"));
         EXPECT_TRUE(xml.contains(QString::fromUtf8(heading))) << heading;

@@ -39,8 +39,9 @@ protected:
 
     documents::Document build()
     {
-        return buildAndReopen(
-            ui, out, [this](documents::WordSession &session) { builders::Bemessungsenden(app, session); });
+        return buildAndReopen(ui, out, [this](documents::WordSession &session) {
+            documents::builders::Bemessungsenden(app.sources(), session);
+        });
     }
 
     core::ScriptedUi ui;
@@ -88,7 +89,7 @@ TEST_F(Bemessungsblatt, MeatPage_KeepsTheProductionBlockWithItsInputsAndTheVerdi
 
 TEST_F(Bemessungsblatt, DetailedPage_ShowsCountsFactorsAndContributionsThatAddUp)
 {
-    TBemessungForm &sizing = app.bemessung();
+    calc::TBemessungForm &sizing = app.bemessung();
     sizing.PageControl1.setActivePage(2);
     sizing.LabeledEdit9.setText(QStringLiteral("1"));
     app.inspection().sizing.beitraege[8] = 1.8;
@@ -97,7 +98,7 @@ TEST_F(Bemessungsblatt, DetailedPage_ShowsCountsFactorsAndContributionsThatAddUp
     expectOnlyBlock(sheet, "BlockA");
     EXPECT_EQ(sheet.text(QStringLiteral("anzqs9")), QStringLiteral("1"));
     EXPECT_EQ(sheet.text(QStringLiteral("zn9")),
-              app::builders::twoDecimals(calc::gleichzeitigkeitsfaktor(1, true)));
+              documents::builders::twoDecimals(calc::gleichzeitigkeitsfaktor(1, true)));
     EXPECT_EQ(sheet.text(QStringLiteral("zn1")), QStringLiteral("–"));
     EXPECT_EQ(sheet.text(QStringLiteral("zi9")), QStringLiteral("1,80"));
     EXPECT_EQ(sheet.text(QStringLiteral("zi1")), QStringLiteral("12,60")); // not "13,00"
@@ -106,7 +107,7 @@ TEST_F(Bemessungsblatt, DetailedPage_ShowsCountsFactorsAndContributionsThatAddUp
 
 TEST_F(Bemessungsblatt, KitchenPage_ShowsMealsLitresPerMealAndPeakFactor)
 {
-    TBemessungForm &sizing = app.bemessung();
+    calc::TBemessungForm &sizing = app.bemessung();
     sizing.PageControl1.setActivePage(1);
     sizing.Anwendungsfalledit.setIndex(5); // Hotelküche: 100 l per meal, peak factor 5
     inspection::SizingState &s = app.inspection().sizing;
@@ -127,7 +128,7 @@ TEST_F(Bemessungsblatt, MissingTemplate_SaysSoAndWritesNothing)
 {
     app.inspection().context.ProgramFolder = out.path() + QStringLiteral("/leer/");
     documents::WordSession session(ui, out.path());
-    builders::Bemessungsenden(app, session);
+    documents::builders::Bemessungsenden(app.sources(), session);
     EXPECT_TRUE(ui.log().filter(QStringLiteral("open: ")).isEmpty());
     ASSERT_EQ(ui.messages().size(), 1);
     EXPECT_TRUE(ui.messages().front().contains(QStringLiteral("Bemessung.docx")));

@@ -78,7 +78,7 @@ protected:
         ASSERT_EQ(driver.run(script.split(u'\n')), 0) << err.toStdString();
     }
 
-    // Required NS 4 and 400 l from a kitchen calculation by waste water.
+    // areas::Required NS 4 and 400 l from a kitchen calculation by waste water.
     void sizing(int installedNS, int installedVolume)
     {
         inspection::SizingState &s = app.inspection().sizing;
@@ -111,7 +111,7 @@ protected:
     Document build()
     {
         return buildAndReopen(ui, out, [this](documents::WordSession &session) {
-            builders::SendennachMSWordnurBericht(app, session);
+            documents::builders::SendennachMSWordnurBericht(app.sources(), session);
         });
     }
 
@@ -256,7 +256,7 @@ TEST_F(Bericht, MissingTemplate_NamesThePathAndWritesNothing)
 {
     app.inspection().context.TemplatesFolder = out.filePath(QStringLiteral("leer"));
     documents::WordSession session(ui, out.path());
-    builders::SendennachMSWordnurBericht(app, session);
+    documents::builders::SendennachMSWordnurBericht(app.sources(), session);
     ASSERT_EQ(ui.messages().size(), 1);
     EXPECT_TRUE(ui.messages().first().contains(
         QDir::toNativeSeparators(out.filePath(QStringLiteral("leer/BerichtSolo.docx")))))
@@ -273,7 +273,7 @@ TEST_F(Bericht, TemplateWithoutSomeFields_StillOpensTheDocumentAndNamesThemAllOn
     app.drucken().Berichtsvorlage = QStringLiteral("Alt.docx");
     QTemporaryDir written;
     documents::WordSession session(ui, written.path());
-    builders::SendennachMSWordnurBericht(app, session);
+    documents::builders::SendennachMSWordnurBericht(app.sources(), session);
     EXPECT_EQ(ui.log().filter(QStringLiteral("open: ")).size(), 1);
     ASSERT_EQ(ui.messages().size(), 1);
     const QString message = ui.messages().first();

@@ -58,9 +58,9 @@ protected:
 
 TEST_F(Berichtsvorlagen, FirstInstallation_CopiesEverythingKeepsTheTimesAndStoresTheFolder)
 {
-    templates::install(app);
+    documents::templates::install(app.ui(), app.inspection().context);
     for (const QString &name : Templates + QStringList{QStringLiteral("SkizzenFA/Deckel.docx")})
-        EXPECT_EQ(templates::CompareFileCreationTimeUtc(used(name), program.filePath(name)), 0)
+        EXPECT_EQ(documents::templates::CompareFileCreationTimeUtc(used(name), program.filePath(name)), 0)
             << name.toStdString();
     EXPECT_EQ(ui.messages(),
               QStringList{QStringLiteral("Die Berichtsvorlagen wurden in folgenden Ordner installiert: ") +
@@ -70,13 +70,13 @@ TEST_F(Berichtsvorlagen, FirstInstallation_CopiesEverythingKeepsTheTimesAndStore
     EXPECT_TRUE(machine.readAll().contains(QFile::encodeName(app.inspection().context.TemplatesFolder)));
     // AND nothing asks to refresh what was just installed
     ui.clearLog();
-    templates::refresh(app);
+    documents::templates::refresh(app.ui(), app.inspection().context);
     EXPECT_TRUE(ui.log().isEmpty()) << ui.log().join(u'\n').toStdString();
 }
 
 TEST_F(Berichtsvorlagen, NewerProgramCopy_IsOfferedAloneAndOnlyYesReplacesIt)
 {
-    templates::install(app);
+    documents::templates::install(app.ui(), app.inspection().context);
     write(program.filePath(QStringLiteral("BerichtSolo2.docx")), "neu", QDateTime::currentDateTimeUtc());
     const QString question =
         QStringLiteral("Eine aktualisierte Version der Prüfberichtsvorlage \"BerichtSolo 2\" ist "
@@ -84,7 +84,7 @@ TEST_F(Berichtsvorlagen, NewerProgramCopy_IsOfferedAloneAndOnlyYesReplacesIt)
     for (core::Answer answer : {core::Answer::No, core::Answer::Cancel, core::Answer::Yes}) {
         ui.clearLog();
         ui.answers.push_back(answer);
-        templates::refresh(app);
+        documents::templates::refresh(app.ui(), app.inspection().context);
         EXPECT_EQ(ui.log().filter(QStringLiteral("question: ")),
                   QStringList{QStringLiteral("question: ") + question + QStringLiteral(" -> ") +
                               core::ScriptedUi::answerName(answer)});
@@ -98,13 +98,13 @@ TEST_F(Berichtsvorlagen, NewerProgramCopy_IsOfferedAloneAndOnlyYesReplacesIt)
 
 TEST_F(Berichtsvorlagen, RefreshOnAFullDisk_KeepsTheOldTemplateAndSaysSo)
 {
-    templates::install(app);
+    documents::templates::install(app.ui(), app.inspection().context);
     write(used(QStringLiteral("Bemessung.docx")), "bisher", QDateTime::currentDateTimeUtc().addDays(-2));
     write(program.filePath(QStringLiteral("Bemessung.docx")), "neu", QDateTime::currentDateTimeUtc());
     ui.clearLog();
     ui.answers.push_back(core::Answer::Yes);
     core::writefaults::inject(core::writefaults::Step::Write, ENOSPC);
-    templates::refresh(app);
+    documents::templates::refresh(app.ui(), app.inspection().context);
     core::writefaults::reset();
 
     QFile copy(used(QStringLiteral("Bemessung.docx")));
@@ -117,10 +117,10 @@ TEST_F(Berichtsvorlagen, RefreshOnAFullDisk_KeepsTheOldTemplateAndSaysSo)
 
 TEST_F(Berichtsvorlagen, Window_ShowsEditedAndMissingTemplatesAndOpensThem)
 {
-    templates::install(app);
+    documents::templates::install(app.ui(), app.inspection().context);
     write(used(QStringLiteral("BerichtSolo.docx")), "bearbeitet", QDateTime::currentDateTimeUtc());
     QFile::remove(used(QStringLiteral("BerichtSolo3.docx")));
-    TBerichtsVorlageBearbeitenForm &window = app.berichtsVorlage();
+    documents::TBerichtsVorlageBearbeitenForm &window = app.berichtsVorlage();
     window.shown();
     EXPECT_EQ(window.Label6.caption(), QStringLiteral("Status: bearbeitet"));
     EXPECT_EQ(window.Label7.caption(), QStringLiteral("Status: Originalvorlage"));
@@ -144,10 +144,10 @@ TEST_F(Berichtsvorlagen, Window_ShowsEditedAndMissingTemplatesAndOpensThem)
 
 TEST_F(Berichtsvorlagen, SaveToAFolderWithTemplates_AddsOnlyWhatIsMissing)
 {
-    templates::install(app);
+    documents::templates::install(app.ui(), app.inspection().context);
     QTemporaryDir other;
     write(other.filePath(QStringLiteral("BerichtSolo.docx")), "eigene", QDateTime::currentDateTimeUtc());
-    TBerichtsVorlageBearbeitenForm &window = app.berichtsVorlage();
+    documents::TBerichtsVorlageBearbeitenForm &window = app.berichtsVorlage();
     window.JvDirectoryEdit1.setText(other.path());
     window.Button1.userClick();
     EXPECT_EQ(app.inspection().context.TemplatesFolder, other.path());

@@ -36,7 +36,7 @@ protected:
         f.Standortedit.setText(QStringLiteral("Mensa, Untergeschoss"));
         f.DatumEdit.setDate(QDate(2026, 12, 12));
         f.BetreiberBetriebComboBox.setIndex(7); // Speisenproduktion
-        TAbscheideranlageForm &config = app.abscheideranlage();
+        areas::TAbscheideranlageForm &config = app.abscheideranlage();
         config.AnordnungRadioGroup.setIndex(0);
         config.KombianlageRadioGroup.setIndex(1);
         config.SchlammfangRadioGroup.setIndex(1);
@@ -45,7 +45,7 @@ protected:
         app.wartung().EntsorgungsturnusEdit.setIndex(3);
         app.fa().EinbauortRadioGroup.setIndex(1);
         app.fa().TypenbezeichnungEdit.setText(QStringLiteral("FA-6"));
-        TBautechnikFA &c = app.bautechnikFA();
+        calc::TBautechnikFA &c = app.bautechnikFA();
         c.Monolith.Edit1.setText(QStringLiteral("1,200"));
         c.AuslaufH.setText(QStringLiteral("0,800"));
         c.Deckel.Edit1.setText(QStringLiteral("0,625"));
@@ -53,8 +53,9 @@ protected:
 
     documents::Document build()
     {
-        return buildAndReopen(
-            ui, out, [this](documents::WordSession &session) { builders::Betriebstagebuch(app, session); });
+        return buildAndReopen(ui, out, [this](documents::WordSession &session) {
+            documents::builders::Betriebstagebuch(app.sources(), session);
+        });
     }
 
     core::ScriptedUi ui;
@@ -96,7 +97,7 @@ TEST_F(Betriebstagebuch, SeparatorDataComeFromItsWindowAndConstruction)
 
 TEST_F(Betriebstagebuch, CompactUnitWithSamplingShaftAndPhotoOnTheCover)
 {
-    TAbscheideranlageForm &config = app.abscheideranlage();
+    areas::TAbscheideranlageForm &config = app.abscheideranlage();
     config.KombianlageRadioGroup.setIndex(0);
     config.AbscheiderRadioGroup.setIndex(1);
     config.ProbenahmeRadioGroup.setIndex(0);

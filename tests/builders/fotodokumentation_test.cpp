@@ -53,14 +53,14 @@ protected:
     // Builds with the descriptions "Foto <n> beschrieben" and returns the file's bytes.
     QByteArray build()
     {
-        builders::PhotoDescriptions descriptions;
+        documents::builders::PhotoDescriptions descriptions;
         for (int n = 1; n <= inspection::PhotoSlotCount; ++n)
             descriptions[std::size_t(n - 1)] = QStringLiteral("Foto %1 beschrieben").arg(n);
         documents::WordSession session(ui, out.path());
         session.start({}, {}, 1);
         EXPECT_TRUE(
             session.newDocument(QStringLiteral(SEPIRO_STAGE_DIR "/SkizzenFA/Fotodokumentation.docx")));
-        builders::placePhotos(session, app.inspection().photos, descriptions);
+        documents::builders::placePhotos(session, app.inspection().photos, descriptions);
         const QString written = session.finish(QStringLiteral("Fotodokumentation"));
         EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'\n').toStdString();
         QFile file(written);
@@ -137,7 +137,7 @@ TEST_F(Fotodokumentation, AllTwentyPhotosKeepEveryPageAndTheLetterheadNamesFirmA
     app.form1().DatumEdit.setDate(QDate(2026, 12, 12));
     app.bilder().description(13).setText(QStringLiteral("Ablauf mit Fettablagerung"));
     const QByteArray docx = buildAndReopen(ui, out, [&](documents::WordSession &session) {
-                                builders::Fotodokumentation(app, session);
+                                documents::builders::Fotodokumentation(app.sources(), session);
                             }).toBytes();
     EXPECT_EQ(placed(docx).size(), 20u);
     documents::Document document = documents::Document::fromBytes(docx, {});

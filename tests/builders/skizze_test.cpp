@@ -2,11 +2,11 @@
 
 #include "app/app.h"
 #include "app/form1.h"
-#include "app/settings.h"
 #include "areas/abscheideranlageform.h"
 #include "calc/forms/bautechnikfa.h"
 #include "calc/forms/bautechniksf.h"
 #include "core/scriptedui.h"
+#include "core/settings.h"
 #include "documents/docxdocument.h"
 #include "documents/sketchtable.h"
 #include "documents/validity.h"
@@ -137,9 +137,9 @@ TEST(CodeTable, EveryRowHasItsSettingsKeyAndNoCodeTwice)
     for (const documents::sketch::Row &row : documents::sketch::rows()) {
         EXPECT_FALSE(codes.contains(QLatin1String(row.code))) << row.code;
         codes << QLatin1String(row.code);
-        EXPECT_TRUE(
-            std::any_of(settings::SketchLocations.begin(), settings::SketchLocations.end(),
-                        [&](const settings::SketchLocation &l) { return qstrcmp(l.key, row.key) == 0; }))
+        EXPECT_TRUE(std::any_of(
+            core::settings::SketchLocations.begin(), core::settings::SketchLocations.end(),
+            [&](const core::settings::SketchLocation &l) { return qstrcmp(l.key, row.key) == 0; }))
             << row.key;
     }
 }
@@ -148,7 +148,7 @@ TEST(CodeTable, EveryRowHasItsSettingsKeyAndNoCodeTwice)
 
 TEST(SketchTemplates, EachCarriesExactlyTheFieldsOfItsRow)
 {
-    for (const settings::SketchLocation &location : settings::SketchLocations) {
+    for (const core::settings::SketchLocation &location : core::settings::SketchLocations) {
         SCOPED_TRACE(location.key);
         const documents::sketch::Row *row = nullptr;
         for (const documents::sketch::Row &candidate : documents::sketch::rows())
@@ -181,8 +181,9 @@ protected:
     {
         app.inspection().context.TemplatesFolder = QStringLiteral(SEPIRO_STAGE_DIR);
         app.inspection().context.SettingsFolder = settingsDir.path() + u'/';
-        core::IniFile user = settings::defaultUserFile(settingsDir.filePath(settings::UserFileName));
-        settings::migrateSketchLocations(user);
+        core::IniFile user =
+            core::settings::defaultUserFile(settingsDir.filePath(core::settings::UserFileName));
+        core::settings::migrateSketchLocations(user);
         EXPECT_TRUE(user.save().ok);
         app.form1().Standortedit.setText(QStringLiteral("Küche, Untergeschoss"));
         app.abscheideranlage().AnordnungRadioGroup.setIndex(0);
@@ -191,7 +192,7 @@ protected:
     void type(core::TextField &field, const char *text) { field.userSetText(QString::fromUtf8(text)); }
 
     // Round tank d = 1,8 m, h = 2,1 m, inlet at 1,25 m, outlet at 1,1 m, DN 150 / 200.
-    void tank(TBautechnik &w)
+    void tank(calc::TBautechnik &w)
     {
         type(w.Monolith.Edit1, "1,8");
         type(w.Monolith.Edit2, "2,1");
@@ -200,7 +201,7 @@ protected:
         w.AuslaufD.userSelect(w.AuslaufD.items().indexOf(QStringLiteral("200")));
     }
 
-    void part(const TBautechnik::Teil &teil, const char *e1, const char *e2, const char *e3 = nullptr)
+    void part(const calc::TBautechnik::Teil &teil, const char *e1, const char *e2, const char *e3 = nullptr)
     {
         teil.vorhanden.userCheck(true);
         type(teil.gruppe.Edit1, e1);
@@ -209,10 +210,10 @@ protected:
             type(teil.gruppe.Edit3, e3);
     }
 
-    documents::Document build(TBautechnik &w)
+    documents::Document build(calc::TBautechnik &w)
     {
         return buildAndReopen(ui, out, [&](documents::WordSession &session) {
-            builders::Skizze(app, w.record(), w.anlagenArt(), session);
+            documents::builders::Skizze(app.sources(), w.record(), w.anlagenArt(), session);
         });
     }
 
@@ -220,8 +221,8 @@ protected:
     App app{ui};
     QTemporaryDir settingsDir;
     QTemporaryDir out;
-    TBautechnikFA &fa = app.bautechnikFA();
-    TBautechnikSF &sf = app.bautechnikSF();
+    calc::TBautechnikFA &fa = app.bautechnikFA();
+    calc::TBautechnikSF &sf = app.bautechnikSF();
 };
 
 TEST_F(Skizze, ShaftCoverOnly_FillsDeckelWithTheCommonFields)
@@ -267,7 +268,7 @@ TEST_F(Skizze, NeckAndPlate_OneTwoAndThreeOpenings)
     fa.Anzahl.userSelect(2);
     ui.clearLog();
     documents::WordSession session(ui, out.path());
-    builders::Skizze(app, fa.record(), fa.anlagenArt(), session);
+    documents::builders::Skizze(app.sources(), fa.record(), fa.anlagenArt(), session);
     EXPECT_EQ(ui.log(),
               QStringList{QStringLiteral("message: Für diese Kombination wurden leider noch keine Werte "
                                          "deklariert. Keine Skizzenerstellung möglich.")})
@@ -342,13 +343,13 @@ TEST_F(Skizze, SeparatorKindFollowsTheArrangement)
 
 TEST_F(Skizze, MissingTemplate_IsReportedAndNothingOpens)
 {
-    core::IniFile user(settingsDir.filePath(settings::UserFileName));
+    core::IniFile user(settingsDir.filePath(core::settings::UserFileName));
     ASSERT_TRUE(user.write(QStringLiteral("SkizzenSpeicherorte"), QStringLiteral("Deckel"),
                            QStringLiteral("SkizzenFA\\Fehlt.doc"))
                     .ok);
     tank(fa);
     documents::WordSession session(ui, out.path());
-    builders::Skizze(app, fa.record(), fa.anlagenArt(), session);
+    documents::builders::Skizze(app.sources(), fa.record(), fa.anlagenArt(), session);
     EXPECT_TRUE(ui.log().filter(QStringLiteral("open: ")).isEmpty());
     EXPECT_TRUE(ui.messages().join(u'|').contains(QStringLiteral("Fehlt.docx")))
         << ui.log().join(u'\n').toStdString();
@@ -357,7 +358,8 @@ TEST_F(Skizze, MissingTemplate_IsReportedAndNothingOpens)
 
 TEST_F(Skizze, BothMenuItemsRunTheirWindowsOperation)
 {
-    for (TBautechnik *w : {static_cast<TBautechnik *>(&fa), static_cast<TBautechnik *>(&sf)})
+    for (calc::TBautechnik *w :
+         {static_cast<calc::TBautechnik *>(&fa), static_cast<calc::TBautechnik *>(&sf)})
         w->Anzahl.userSelect(2); // three openings, round: no template
     ui.clearLog();
     app.form1().AbscheiderSkizzeerstellen1.userClick();

@@ -15,7 +15,7 @@ protected:
     }
 
     // Round tank d = 2, h = 3, outlet 1,5, inlet 1,2 with DN 150 (the default).
-    void roundTank(app::TBautechnik &w)
+    void roundTank(calc::TBautechnik &w)
     {
         type(w.Monolith.Edit1, "2");
         type(w.Monolith.Edit2, "3");
@@ -23,8 +23,8 @@ protected:
         type(w.EinlaufH, "1,2");
     }
 
-    app::TBautechnikFA &fa = app.bautechnikFA();
-    app::TBautechnikSF &sf = app.bautechnikSF();
+    calc::TBautechnikFA &fa = app.bautechnikFA();
+    calc::TBautechnikSF &sf = app.bautechnikSF();
 };
 
 TEST_F(BautechnikTest, RecalculatesOnEveryChangeAndReformatsOnExit)
@@ -147,14 +147,14 @@ TEST_F(BautechnikTest, EmptiedFieldsBecomeZero)
 TEST_F(BautechnikTest, KeyFilterPassesDigitsSeparatorsAndBackspaceOnly)
 {
     for (QChar c : QStringLiteral("0123456789,.\b"))
-        EXPECT_TRUE(app::TBautechnik::DeckelEdit1KeyPress(c)) << int(c.unicode());
+        EXPECT_TRUE(calc::TBautechnik::DeckelEdit1KeyPress(c)) << int(c.unicode());
     for (QChar c : QStringLiteral("a-+e ;"))
-        EXPECT_FALSE(app::TBautechnik::DeckelEdit1KeyPress(c)) << int(c.unicode());
+        EXPECT_FALSE(calc::TBautechnik::DeckelEdit1KeyPress(c)) << int(c.unicode());
 }
 
 TEST_F(BautechnikTest, SolutionPathShowsOneCalculationAndStaysBounded)
 {
-    app::TFAErweitert &memo = app.faErweitert();
+    calc::TFAErweitert &memo = app.faErweitert();
     roundTank(fa);
     fa.CheckBox2.userCheck(true);
     type(fa.Hals.Edit1, "0,6");
@@ -184,7 +184,7 @@ TEST_F(BautechnikTest, SolutionPathShowsOneCalculationAndStaysBounded)
 
 TEST_F(BautechnikTest, HubOpensTheComponentWindowsAndMarksTheSketchDone)
 {
-    app::TBautechnErfassen &hub = app.bautechnErfassen();
+    calc::TBautechnErfassen &hub = app.bautechnErfassen();
     const int before = app.form1().sButton7.imageIndex();
     hub.JvNavPanelButton1.userClick();
     hub.JvNavPanelButton2.userClick();

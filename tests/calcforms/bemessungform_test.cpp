@@ -7,7 +7,7 @@
 
 namespace {
 
-using Step = std::function<void(app::TBemessungForm &)>;
+using Step = std::function<void(calc::TBemessungForm &)>;
 
 // One check of a page: the message it gives while its input is missing, and the input.
 struct Pruefschritt {
@@ -17,14 +17,14 @@ struct Pruefschritt {
 
 Step setText(const char *control, const char *text)
 {
-    return [=](app::TBemessungForm &f) {
+    return [=](calc::TBemessungForm &f) {
         ASSERT_TRUE(f.control(QString::fromUtf8(control))->userSetText(QString::fromUtf8(text))) << control;
     };
 }
 
 Step select(const char *control, int index)
 {
-    return [=](app::TBemessungForm &f) {
+    return [=](calc::TBemessungForm &f) {
         ASSERT_TRUE(f.control(QString::fromUtf8(control))->userSelect(index)) << control;
     };
 }
@@ -46,7 +46,7 @@ class BemessungPages : public CalcFormsTest, public ::testing::WithParamInterfac
 TEST_P(BemessungPages, ReportsMissingInputsInOrderThenComputes)
 {
     const PageCase &c = GetParam();
-    app::TBemessungForm &f = app.bemessung();
+    calc::TBemessungForm &f = app.bemessung();
     for (const Step &step : c.preset)
         step(f);
     const inspection::Bewertung untouched = app.inspection().assessments.Bemessung[0];
@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(CalcFormsTest, DetailedPageMarksAMissingFactorRedAndAnAnsweredOneGreen)
 {
-    app::TBemessungForm &f = app.bemessung();
+    calc::TBemessungForm &f = app.bemessung();
     f.Button8.userClick();
     EXPECT_EQ(f.RadioGroup1.color(), core::Colors::Red);
     f.RadioGroup1.userSelect(1);
@@ -125,7 +125,7 @@ TEST_F(CalcFormsTest, DetailedPageMarksAMissingFactorRedAndAnAnsweredOneGreen)
 
 TEST_F(CalcFormsTest, QuantityFieldsExcludeEachOtherAndStoreAtOnce)
 {
-    app::TBemessungForm &f = app.bemessung();
+    calc::TBemessungForm &f = app.bemessung();
     f.VEdit.userSetText(QStringLiteral("500"));
     EXPECT_FALSE(f.MpEdit.enabled());
     EXPECT_FALSE(f.MpEditLabel.enabled());
@@ -156,7 +156,7 @@ class KuechenBemessung : public CalcFormsTest {
 protected:
     void hotelKitchen()
     {
-        app::TBemessungForm &f = app.bemessung();
+        calc::TBemessungForm &f = app.bemessung();
         f.Anwendungsfalledit.userSelect(5);
         f.mkedit.userSetText(QStringLiteral("100"));
         f.tkedit.userSelect(9);
@@ -254,7 +254,7 @@ TEST_F(KuechenBemessung, AStoppedCalculationConfirmsNothing)
 
 TEST_F(CalcFormsTest, ASizeBeyondTheTableLeavesNoSizeToConfirm)
 {
-    app::TBemessungForm &f = app.bemessung();
+    calc::TBemessungForm &f = app.bemessung();
     f.LabeledEdit5.userSetText(QStringLiteral("6"));
     for (core::ChoiceList *c : {&f.RadioGroup1, &f.RadioGroup2, &f.RadioGroup3, &f.RadioGroup4})
         c->userSelect(0);
@@ -274,7 +274,7 @@ TEST_F(CalcFormsTest, ASizeBeyondTheTableLeavesNoSizeToConfirm)
 // A point typed where the comma belongs names the field and keeps the previous results.
 TEST_F(CalcFormsTest, APointInANumberIsReportedWithTheFieldAndKeepsTheResults)
 {
-    app::TBemessungForm &f = app.bemessung();
+    calc::TBemessungForm &f = app.bemessung();
     f.MpEdit.userSetText(QStringLiteral("0"));
     f.VEdit.userSetText(QStringLiteral("1000"));
     for (core::ChoiceList *c : {&f.FRadioGroup, &f.FdRadioGroup, &f.FtRadioGroup, &f.FrRadioGroup})
@@ -311,7 +311,7 @@ TEST_F(CalcFormsTest, APointInANumberIsReportedWithTheFieldAndKeepsTheResults)
 TEST_F(CalcFormsTest, KindOfEstablishmentSwitchesPagesOnlyFromTheMainWindow)
 {
     app::TForm1 &main = app.form1();
-    app::TBemessungForm &f = app.bemessung();
+    calc::TBemessungForm &f = app.bemessung();
     main.BetreiberBetriebComboBox.userSelect(3);
     EXPECT_EQ(f.Anwendungsfalledit.index(), 3);
     EXPECT_EQ(f.PageControl1.index(), 0);
@@ -349,7 +349,7 @@ class Bemessungsfragen : public CalcFormsTest, public ::testing::WithParamInterf
 TEST_P(Bemessungsfragen, AnswerSetsSlotAndLabel)
 {
     const FrageCase &c = GetParam();
-    app::TBemessung2Form &f = app.bemessung2();
+    calc::TBemessung2Form &f = app.bemessung2();
     ASSERT_TRUE(f.control(QString::fromLatin1(c.list))->userSelect(c.index));
     EXPECT_EQ(app.inspection().assessments.Bemessungsfragen[c.slot],
               (c.defect ? inspection::Bewertung{2, 2, 1} : inspection::Bewertung{}));
@@ -366,7 +366,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Bemessungsfragen,
 
 TEST_F(CalcFormsTest, FollowUpQuestionsCanOnlyBeLeftAnswered)
 {
-    app::TBemessung2Form &f = app.bemessung2();
+    calc::TBemessung2Form &f = app.bemessung2();
     EXPECT_FALSE(f.canClose());
     ui.whileModal = [&](core::Form &) {
         f.OKButton.userClick();

@@ -23,6 +23,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         std::abort();
     out.close();
     s.ui.clearLog();
-    app::project::loadProject(*s.app, file, projects.path());
+    project::loadProject(s.app->sources(), file, projects.path());
     return 0;
 }

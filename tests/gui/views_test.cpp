@@ -59,7 +59,7 @@ TEST(Views, MainWindowReflectsModelChangesAndReportsEdits)
     app::App app(ui);
     gui::MainWindow window(app);
     app::TForm1 &f = app.form1();
-    app::project::markSaved(app);
+    project::markSaved(app.sources());
     window.show();
     const auto modifiedMark = [&] { return find<QLabel>(window, QStringLiteral("geändert")); };
     EXPECT_EQ(modifiedMark(), nullptr);
@@ -101,7 +101,7 @@ TEST(Views, ApplianceCountsAreSpinBoxesBoundToTheirFields)
     gui::registerViews();
     core::ScriptedUi ui;
     app::App app(ui);
-    app::TBemessungForm &f = app.bemessung();
+    calc::TBemessungForm &f = app.bemessung();
     gui::FormDialog dialog(f);
     const QList<QSpinBox *> counts = dialog.findChildren<QSpinBox *>();
     ASSERT_EQ(counts.size(), qsizetype(f.Anzahlfelder.size()));
@@ -122,7 +122,7 @@ TEST(Views, InfoWindowClosesOnBackgroundAndLinesButNotOnHeadingsAndMailsSupport)
     gui::registerViews();
     core::ScriptedUi ui;
     app::App app(ui);
-    app::TInfoForm &info = app.info();
+    utilities::TInfoForm &info = app.info();
     gui::FormDialog dialog(info);
     dialog.show();
     const auto press = [](QWidget *w) {

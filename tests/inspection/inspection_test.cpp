@@ -17,9 +17,9 @@ TEST(Inspection, ValuesNameEveryPartOfTheSharedState)
     state.documents.Entwaesserungsplan = QStringLiteral("/tmp/plan.pdf");
 
     const QStringList values = state.values();
-    for (const char *expected :
-         {"ProjectFileName=Halle.fai", "NenngroesseNS=7", "Bewertung.Wartung[2]=2 3 1", "Sizing.requiredNS=10",
-          "ConstructionSF.anzahl=2", "FotoName5=0005.jpg", "Entwaesserungsplan=/tmp/plan.pdf"})
+    for (const char *expected : {"ProjectFileName=Halle.fai", "NenngroesseNS=7", "Bewertung.Wartung[2]=2 3 1",
+                                 "Sizing.requiredNS=10", "ConstructionSF.anzahl=2", "FotoName5=0005.jpg",
+                                 "Entwaesserungsplan=/tmp/plan.pdf"})
         EXPECT_TRUE(values.contains(QString::fromUtf8(expected))) << expected;
 }
 

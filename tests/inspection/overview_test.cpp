@@ -74,10 +74,11 @@ TEST(Overview, ObserverSeesEveryChangeAtOnceInItsOrder)
     overview.setThumbnail(preview, QSize(400, 300));
     overview.enablePhotoDocument();
 
-    const std::vector<std::pair<Kind, int>> expected = {{Kind::Line, static_cast<int>(Line::Dichtheit)},
-                                                        {Kind::Done, static_cast<int>(Overview::Area::Dichtheit)},
-                                                        {Kind::Thumbnail, 0},
-                                                        {Kind::PhotoDocument, 0}};
+    const std::vector<std::pair<Kind, int>> expected = {
+        {Kind::Line, static_cast<int>(Line::Dichtheit)},
+        {Kind::Done, static_cast<int>(Overview::Area::Dichtheit)},
+        {Kind::Thumbnail, 0},
+        {Kind::PhotoDocument, 0}};
     EXPECT_EQ(seen, expected);
     EXPECT_EQ(textWhenNotified, QStringLiteral("erhebliche Mängel"));
     EXPECT_TRUE(overview.isDone(Overview::Area::Dichtheit));

@@ -49,7 +49,7 @@ protected:
 
     StartEnv env;
     app::App &app = env.start();
-    app::TAbscheiderDatenbankForm &form = app.abscheiderDatenbank();
+    masterdata::TAbscheiderDatenbankForm &form = app.abscheiderDatenbank();
 };
 
 TEST_F(AbscheiderDatenbank, ShipsTheTablesWithoutProducts)
@@ -228,7 +228,7 @@ TEST_F(AbscheiderDatenbank, APdfThatCannotBeCopiedStopsBeforeTheDatabaseChanges)
 TEST_F(AbscheiderDatenbank, UebernehmenOnlyForTheComponentWindowThatOpenedIt)
 {
     neu("Acme", "Fett 1", "10", "Z-54.6-1");
-    app::TFAForm &fa = app.fa();
+    areas::TFAForm &fa = app.fa();
     env.ui.whileModal = [&](core::Form &shown) {
         EXPECT_EQ(&shown, &form);
         EXPECT_TRUE(form.sButton2.enabled());

@@ -46,7 +46,7 @@ protected:
     StartEnv env;
     app::App &app = env.start();
     app::TForm1 &main = app.form1();
-    app::TAuftraggeberSQLForm &form = app.auftraggeberSQL();
+    masterdata::TAuftraggeberSQLForm &form = app.auftraggeberSQL();
 };
 
 TEST_F(AuftraggeberDatenbank, AddButtonsCheckTheHeaderAskAndStore)

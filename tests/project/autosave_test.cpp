@@ -9,7 +9,7 @@ TEST(UnsavedChanges, ClosingOrOpeningAsksToSaveOnlyWhenTheProjectChanged)
 {
     ProjectHome home;
     App &app = home.start();
-    EXPECT_FALSE(project::isModified(app));
+    EXPECT_FALSE(project::isModified(app.sources()));
 
     // Unchanged: the plain closing question.
     home.ui().answers = {core::Answer::No};
@@ -19,7 +19,7 @@ TEST(UnsavedChanges, ClosingOrOpeningAsksToSaveOnlyWhenTheProjectChanged)
 
     // Changed: the save question; Abbrechen keeps the program, Nein closes.
     app.form1().BetreiberOrtEdit.setText(QStringLiteral("Ulm"));
-    EXPECT_TRUE(project::isModified(app));
+    EXPECT_TRUE(project::isModified(app.sources()));
     home.ui().answers = {core::Answer::Cancel};
     EXPECT_FALSE(app.form1().canClose());
     EXPECT_EQ(home.ui().log().last(), QStringLiteral("question: Änderungen am Projekt speichern? -> Cancel"));
@@ -35,7 +35,7 @@ TEST(UnsavedChanges, ClosingOrOpeningAsksToSaveOnlyWhenTheProjectChanged)
     home.ui().files = {home.projectFile()};
     EXPECT_TRUE(app.form1().canClose());
     EXPECT_TRUE(QFile::exists(home.projectFile()));
-    EXPECT_FALSE(project::isModified(app));
+    EXPECT_FALSE(project::isModified(app.sources()));
 }
 
 TEST(Autosave, AKilledProgramOffersItsChangedProjectAtTheNextStart)
@@ -45,12 +45,12 @@ TEST(Autosave, AKilledProgramOffersItsChangedProjectAtTheNextStart)
     App &first = home.start();
     const QString file = home.projectFile();
     ASSERT_TRUE(home.saveAs(file));
-    const QString recovery = project::recoveryFolder(first);
-    project::autosave(first);
+    const QString recovery = project::recoveryFolder(first.sources());
+    project::autosave(first.sources());
     EXPECT_FALSE(QDir(recovery).exists()); // nothing changed yet
     first.form1().BetreiberFirmaEdit.setText(QStringLiteral("nach dem Speichern"));
     first.form1().HinweiseMemo.setText(QStringLiteral("a\nb"));
-    project::autosave(first);
+    project::autosave(first.sources());
     ASSERT_TRUE(QDir(recovery).exists());
 
     // WHEN the program is killed and started again, and the user takes the copy
@@ -61,7 +61,7 @@ TEST(Autosave, AKilledProgramOffersItsChangedProjectAtTheNextStart)
     EXPECT_EQ(second.form1().HinweiseMemo.text(), QStringLiteral("a\nb"));
     EXPECT_EQ(second.inspection().project.path, QFileInfo(file).absoluteFilePath());
     EXPECT_TRUE(second.form1().Neu1.enabled());
-    EXPECT_TRUE(project::isModified(second));
+    EXPECT_TRUE(project::isModified(second.sources()));
 
     // A normal save removes the copy.
     second.form1().Neu1.userClick();
@@ -75,7 +75,7 @@ TEST(Autosave, AnAreaWindowClosedWritesTheCopyAndDecliningTheOfferRemovesIt)
     App &first = home.start();
     first.form1().BetreiberFirmaEdit.setText(QStringLiteral("ungespeichert"));
     first.form1().sButton2.userClick();
-    const QString recovery = project::recoveryFolder(first);
+    const QString recovery = project::recoveryFolder(first.sources());
     ASSERT_TRUE(QFile::exists(QDir(recovery).filePath(QStringLiteral("Wiederherstellung.fai"))));
 
     App &second = home.start({}, {core::Answer::No});

@@ -81,7 +81,7 @@ public:
     // Opens from the menu; changes of the project open before are given up.
     void open(const QString &file) const
     {
-        if (app::project::isModified(app()))
+        if (project::isModified(app().sources()))
             ui().answers.push_back(core::Answer::No);
         ui().files.push_back(file);
         app().form1().Laden1.userClick();
@@ -123,7 +123,7 @@ inline QStringList fileLines(const QString &path)
 inline std::map<int, QString> lineValues(const app::App &app)
 {
     std::map<int, QString> values;
-    for (const app::project::LineSpec &spec : app::project::controlLines())
-        values[spec.line] = app::project::valueOf(app::project::controlOf(app, spec), spec.code);
+    for (const project::LineSpec &spec : project::controlLines())
+        values[spec.line] = project::valueOf(project::controlOf(app.sources(), spec), spec.code);
     return values;
 }

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace app::project;
+using namespace project;
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "projectenv.h"
 
-#include "app/anlagengepr.h"
+#include "areas/anlagengepr.h"
 #include "areas/bilderform.h"
 #include "areas/wartungform.h"
 #include "calc/forms/bemessungform.h"
@@ -151,7 +151,7 @@ TEST(ProjectSave, AFailedSaveSaysSoAndLeavesThePreviousFileAsItWas)
     ASSERT_EQ(home.ui().messages().size(), 1);
     EXPECT_TRUE(home.ui().messages()[0].contains(folder));
     EXPECT_EQ(readBytes(file), previous);
-    EXPECT_TRUE(project::isModified(home.app()));
+    EXPECT_TRUE(project::isModified(home.app().sources()));
 }
 
 TEST(ProjectSave, AJpegIsWrittenAsItsOwnBytesAndOtherPicturesAreEncodedOnce)
@@ -282,7 +282,7 @@ TEST(ProjectLoad, BitmapsOfAnOlderVersionBecomeJpegFilesAndTheProjectIsSavedAgai
     EXPECT_EQ(fileLines(file)[180], QStringLiteral("0001.jpg"));
     EXPECT_EQ(app.inspection().photos[0].FotoName, QStringLiteral("0001.jpg"));
     EXPECT_FALSE(app.inspection().context.ConversionPending);
-    EXPECT_FALSE(project::isModified(app));
+    EXPECT_FALSE(project::isModified(app.sources()));
     EXPECT_TRUE(home.ui().messages().filter(QStringLiteral("Foto")).isEmpty())
         << home.ui().messages().join(u'\n').toStdString();
 }

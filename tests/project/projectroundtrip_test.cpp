@@ -85,7 +85,7 @@ void answerEverything(ProjectHome &home)
 {
     ASSERT_EQ(home.runFixture(QStringLiteral("projekt_alle_fenster.txt")), QString());
     App &app = home.app();
-    TBilderForm &bilder = app.bilder();
+    areas::TBilderForm &bilder = app.bilder();
     ASSERT_TRUE(bilder.loadPhoto(1, jpegOf({640, 480}, qRgb(200, 40, 40)), QStringLiteral("a.jpg")));
     ASSERT_TRUE(bilder.loadPhoto(3, jpegOf({480, 640}, qRgb(40, 200, 40), "png"), QStringLiteral("b.png")));
     ASSERT_TRUE(bilder.loadPhoto(12, jpegOf({800, 600}, qRgb(40, 40, 200)), QStringLiteral("c.jpg")));

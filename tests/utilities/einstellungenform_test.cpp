@@ -28,7 +28,7 @@ protected:
         prefs().setAdministratorCheck([admin] { return admin; });
         env.ui.clearLog();
     }
-    TEinstellungenForm &prefs() { return a->einstellungen(); }
+    utilities::TEinstellungenForm &prefs() { return a->einstellungen(); }
     QString user(const char *section, const QString &key) const
     {
         return core::IniFile(env.userFile()).value(QString::fromLatin1(section), key);
@@ -140,8 +140,8 @@ TEST_F(Settings, LookNameComesFromTheFileOrItsName)
     env.write(named, "/* Look: Hoher Kontrast */\nQWidget {}\n");
     const QString plain = env.path(QStringLiteral("10_Tief_Blau.qss"));
     env.write(plain, "QWidget {}\n");
-    EXPECT_EQ(TEinstellungenForm::lookName(named), QStringLiteral("Hoher Kontrast"));
-    EXPECT_EQ(TEinstellungenForm::lookName(plain), QStringLiteral("Tief Blau"));
+    EXPECT_EQ(utilities::TEinstellungenForm::lookName(named), QStringLiteral("Hoher Kontrast"));
+    EXPECT_EQ(utilities::TEinstellungenForm::lookName(plain), QStringLiteral("Tief Blau"));
 }
 
 TEST_F(Settings, UnwritableSettingsAreReportedAndTheDialogStaysOpen)

@@ -11,7 +11,7 @@ TEST(Info, StartFillsTheSplashAndTellsTheTruthAboutThisPlatform)
 {
     StartEnv env;
     App &app = env.start();
-    TInfoForm &info = app.info();
+    utilities::TInfoForm &info = app.info();
     EXPECT_EQ(info.Label1.caption(),
               QStringLiteral("Sepiro 4040 Version ") + core::platform::programVersion());
     EXPECT_TRUE(app.form2().Label1.caption().startsWith(info.Label1.caption() + u'\n'));
@@ -25,10 +25,10 @@ TEST(Info, StartFillsTheSplashAndTellsTheTruthAboutThisPlatform)
 TEST(Info, DocumentLineNamesTheOpeningProgramOrSaysNoneIsRegistered)
 {
     EXPECT_EQ(
-        TInfoForm::documentLine(QStringLiteral("LibreOffice Writer")),
+        utilities::TInfoForm::documentLine(QStringLiteral("LibreOffice Writer")),
         QStringLiteral("Dokumente: Prüfbericht, Skizzen etc. erzeugt Sepiro 4040 selbst (.docx), geöffnet "
                        "mit LibreOffice Writer."));
-    const QString none = TInfoForm::documentLine(QString());
+    const QString none = utilities::TInfoForm::documentLine(QString());
     EXPECT_TRUE(none.contains(QStringLiteral("kein Programm für .docx registriert")));
     EXPECT_TRUE(none.contains(QStringLiteral("erzeugt Sepiro 4040 selbst")));
 }

@@ -61,7 +61,7 @@ protected:
         files.removeAll(QStringLiteral("AbscheiderFA.db"));
         return files;
     }
-    TOnlineUpdateForm &form() { return a->onlineUpdate(); }
+    utilities::TOnlineUpdateForm &form() { return a->onlineUpdate(); }
 
     // The server's sockets need the application object first.
     QApplication &qt = application();
@@ -70,7 +70,7 @@ protected:
     App *a = nullptr;
 };
 
-const QString Installed = update::installedVersion(core::platform::programVersion()).dotted();
+const QString Installed = utilities::update::installedVersion(core::platform::programVersion()).dotted();
 
 } // namespace
 
@@ -83,12 +83,13 @@ TEST(UpdateVersion, ServerVersionsInCompactAndDottedForm)
     for (const Case &c : {Case{"2106", "2.1.0.6"}, Case{"2106\r\n", "2.1.0.6"}, Case{"21012", "2.1.0.12"},
                           Case{"2.1.0.12", "2.1.0.12"}, Case{"10.0.1.3\nabc", "10.0.1.3"},
                           Case{"21a6", nullptr}, Case{"", nullptr}, Case{"2.1", nullptr}}) {
-        const auto v = update::serverVersion(QString::fromLatin1(c.log));
+        const auto v = utilities::update::serverVersion(QString::fromLatin1(c.log));
         EXPECT_EQ(v ? v->dotted() : QString(), c.dotted ? QString::fromLatin1(c.dotted) : QString()) << c.log;
     }
-    EXPECT_LT(update::installedVersion(QStringLiteral("2.1.0.9")),
-              *update::serverVersion(QStringLiteral("2.1.0.12")));
-    EXPECT_EQ(update::installedVersion(QStringLiteral("2.1.0")).dotted(), QStringLiteral("2.1.0.0"));
+    EXPECT_LT(utilities::update::installedVersion(QStringLiteral("2.1.0.9")),
+              *utilities::update::serverVersion(QStringLiteral("2.1.0.12")));
+    EXPECT_EQ(utilities::update::installedVersion(QStringLiteral("2.1.0")).dotted(),
+              QStringLiteral("2.1.0.0"));
 }
 
 TEST_F(Update, CheckAnswersEachServerStateOnDemandAndSilently)
@@ -101,7 +102,7 @@ TEST_F(Update, CheckAnswersEachServerStateOnDemandAndSilently)
         QString onDemand; // the message, or "show" for the update window
         QString silent;   // likewise; empty: nothing at all
     };
-    const QString same = update::installedVersion(core::platform::programVersion()).dotted();
+    const QString same = utilities::update::installedVersion(core::platform::programVersion()).dotted();
     const QString noConnection =
         QStringLiteral("Es besteht keine Verbindung zum Internet. Bitte überprüfen Sie die Verbindung.");
     const Case cases[] = {
@@ -119,7 +120,8 @@ TEST_F(Update, CheckAnswersEachServerStateOnDemandAndSilently)
         server.routes[InfoPath] = {c.infoStatus, "Neu: Fotodokumentation"};
         for (const bool onDemand : {true, false}) {
             env.ui.clearLog();
-            onDemand ? onlineupdate::checkOnDemand(*a) : onlineupdate::silentCheck(*a);
+            onDemand ? utilities::onlineupdate::checkOnDemand(a->onlineUpdate())
+                     : utilities::onlineupdate::silentCheck(a->onlineUpdate());
             const QString expected = onDemand ? c.onDemand : c.silent;
             const QStringList seen =
                 env.ui.log().filter(QRegularExpression(QStringLiteral("^(message|show)")));
@@ -150,9 +152,9 @@ TEST_F(Update, NoServerOrAnUnsafeOneIsReportedOnlyOnDemand)
           Case{QString(), QStringLiteral("Es ist kein Update-Server eingestellt")}}) {
         setServer(c.url);
         env.ui.clearLog();
-        onlineupdate::silentCheck(*a);
+        utilities::onlineupdate::silentCheck(a->onlineUpdate());
         EXPECT_TRUE(env.ui.log().filter(QStringLiteral("message:")).isEmpty()) << c.url.toStdString();
-        onlineupdate::checkOnDemand(*a);
+        utilities::onlineupdate::checkOnDemand(a->onlineUpdate());
         ASSERT_EQ(env.ui.messages().size(), 1) << c.url.toStdString();
         EXPECT_TRUE(env.ui.messages().first().startsWith(c.message)) << c.url.toStdString();
     }
@@ -170,7 +172,7 @@ TEST_F(Update, DownloadWithMatchingChecksumDrivesTheGaugeAndIsInstalledLater)
         if (&shown == &form())
             form().sButton1.userClick();
     };
-    onlineupdate::checkOnDemand(*a);
+    utilities::onlineupdate::checkOnDemand(a->onlineUpdate());
 
     EXPECT_EQ(StartEnv::read(downloaded()), package);
     EXPECT_EQ(veltrionFiles(), QStringList{QFileInfo(downloaded()).fileName()});
@@ -178,7 +180,8 @@ TEST_F(Update, DownloadWithMatchingChecksumDrivesTheGaugeAndIsInstalledLater)
     EXPECT_TRUE(std::any_of(positions.begin(), positions.end(), [](int p) { return p > 0 && p < 100; }));
     EXPECT_EQ(form().sButton2.caption(), QStringLiteral("Fertig"));
     EXPECT_TRUE(a->form1().UpdateInstallieren1.enabled());
-    EXPECT_TRUE(env.ui.log().contains(QStringLiteral("question: ") + TOnlineUpdateForm::installQuestion() +
+    EXPECT_TRUE(env.ui.log().contains(QStringLiteral("question: ") +
+                                      utilities::TOnlineUpdateForm::installQuestion() +
                                       QStringLiteral(" -> No")));
 
     // Opened again: nothing more to download; the menu installs the package and ends the program.
@@ -213,7 +216,7 @@ TEST_F(Update, APackageThatFailsOrDoesNotMatchIsNeverKeptOrOffered)
         publish(c.log, c.served ? package : QByteArray());
         env.ui.clearLog();
         env.ui.whileModal = [&](core::Form &) { form().sButton1.userClick(); };
-        onlineupdate::checkOnDemand(*a);
+        utilities::onlineupdate::checkOnDemand(a->onlineUpdate());
         ASSERT_EQ(env.ui.messages().size(), 1) << c.name;
         EXPECT_TRUE(env.ui.messages().first().startsWith(c.message)) << c.name;
         EXPECT_TRUE(veltrionFiles().isEmpty()) << c.name;
@@ -225,7 +228,7 @@ TEST_F(Update, APackageThatFailsOrDoesNotMatchIsNeverKeptOrOffered)
     // Without a checksum line there is nothing to download.
     publish("2106\n", package);
     env.ui.whileModal = nullptr;
-    onlineupdate::checkOnDemand(*a);
+    utilities::onlineupdate::checkOnDemand(a->onlineUpdate());
     EXPECT_FALSE(form().sButton1.enabled());
 }
 

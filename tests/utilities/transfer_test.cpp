@@ -45,9 +45,9 @@ protected:
     }
 
     // Opens the create window as the menu does, with the stick picked through "Ordner wählen ...".
-    TTransfersdiskerstellenForm &createWindow(std::initializer_list<const char *> names)
+    utilities::TTransfersdiskerstellenForm &createWindow(std::initializer_list<const char *> names)
     {
-        TTransfersdiskerstellenForm &w = m_app->transferErstellen();
+        utilities::TTransfersdiskerstellenForm &w = m_app->transferErstellen();
         w.shown();
         env.ui.files = {stick.path()};
         w.JvDriveCombo1.userSelect(w.JvDriveCombo1.count() - 1);
@@ -67,7 +67,7 @@ protected:
 TEST_F(Transfer, ThreeFilesTheSecondWithoutFolder_TwoProjectsAreCountedAndCopied)
 {
     saveProjects();
-    TTransfersdiskerstellenForm &w = createWindow({"a", "b", "c"});
+    utilities::TTransfersdiskerstellenForm &w = createWindow({"a", "b", "c"});
     EXPECT_TRUE(w.Button1.enabled());
     w.Button1.userClick();
 
@@ -84,7 +84,7 @@ TEST_F(Transfer, ThreeFilesTheSecondWithoutFolder_TwoProjectsAreCountedAndCopied
 
 TEST_F(Transfer, ButtonNeedsAFileAndTheMenuEmptiesTheFields)
 {
-    TTransfersdiskerstellenForm &w = app().transferErstellen();
+    utilities::TTransfersdiskerstellenForm &w = app().transferErstellen();
     EXPECT_FALSE(w.Button1.enabled());
     env.ui.files = {project("a")};
     w.pickers[7].userClick();
@@ -100,7 +100,7 @@ TEST_F(Transfer, ExistingTransferDataIsDeletedOnlyOnYes)
     saveProjects();
     const QString old = onStick(QStringLiteral("Projekte/alt.fai"));
     env.write(old, "alt");
-    TTransfersdiskerstellenForm &w = createWindow({"a"});
+    utilities::TTransfersdiskerstellenForm &w = createWindow({"a"});
     env.ui.answers = {core::Answer::No};
     w.Button1.userClick();
     EXPECT_TRUE(QFileInfo::exists(old));
@@ -125,7 +125,7 @@ TEST_F(Transfer, ReadInASecondHomeLandsWhereTheProjectLooksForItsPhotos)
 
     StartEnv other;
     App &second = home(other);
-    TTransferdisklesenForm &r = second.transferLesen();
+    utilities::TTransferdisklesenForm &r = second.transferLesen();
     r.shown();
     EXPECT_FALSE(r.Button1.enabled());
     r.drive().choose(stick.path());
@@ -148,7 +148,7 @@ TEST_F(Transfer, ReadingAnExistingProjectAsksAndReplacesOnlyOnYes)
 {
     saveProjects();
     createWindow({"a"}).Button1.userClick();
-    TTransferdisklesenForm &r = app().transferLesen();
+    utilities::TTransferdisklesenForm &r = app().transferLesen();
     r.drive().choose(stick.path());
     r.AdvDirectoryEdit1.userSetText(env.path(QStringLiteral("Projekte")));
     env.write(photo(QStringLiteral("a.fai")), "hier geändert");
@@ -170,7 +170,7 @@ TEST_F(Transfer, ReadingAnExistingProjectAsksAndReplacesOnlyOnYes)
 
 TEST_F(Transfer, ReadingADriveWithoutTransferDataSaysSo)
 {
-    TTransferdisklesenForm &r = app().transferLesen();
+    utilities::TTransferdisklesenForm &r = app().transferLesen();
     r.drive().choose(stick.path());
     r.AdvDirectoryEdit1.userSetText(env.path(QStringLiteral("Projekte")));
     r.Button1.userClick();
@@ -181,7 +181,7 @@ TEST_F(Transfer, ReadingADriveWithoutTransferDataSaysSo)
 TEST_F(Transfer, AFullDriveLeavesNoHalfProjectBehind)
 {
     saveProjects(QByteArray(256 * 1024, 'x'));
-    TTransfersdiskerstellenForm &w = createWindow({"c", "a"});
+    utilities::TTransfersdiskerstellenForm &w = createWindow({"c", "a"});
     // Files beyond 64 KB cannot be written, as on a drive that is full.
     rlimit before{};
     getrlimit(RLIMIT_FSIZE, &before);

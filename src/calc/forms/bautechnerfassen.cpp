@@ -1,17 +1,17 @@
 #include "calc/forms/bautechnerfassen.h"
 
-#include "app/app.h"
 #include "calc/forms/bautechnikfa.h"
 #include "calc/forms/bautechniksf.h"
 
-namespace app {
+namespace calc {
 
-TBautechnErfassen::TBautechnErfassen(App &app)
-    : AppForm(app, QStringLiteral("TBautechnErfassen"),
-              QStringLiteral("Bautchnische Daten erfassen und anzeigen"))
+TBautechnErfassen::TBautechnErfassen(core::Ui &ui, inspection::Inspection &state, TBautechnikSF &sludgeTrap,
+                                     TBautechnikFA &separator)
+    : inspection::InspectionForm(ui, state, QStringLiteral("TBautechnErfassen"),
+                                 QStringLiteral("Bautchnische Daten erfassen und anzeigen"))
 {
-    JvNavPanelButton1.onClick = [this] { this->app().bautechnikSF().showModal(); };
-    JvNavPanelButton2.onClick = [this] { this->app().bautechnikFA().showModal(); };
+    JvNavPanelButton1.onClick = [&sludgeTrap] { sludgeTrap.showModal(); };
+    JvNavPanelButton2.onClick = [&separator] { separator.showModal(); };
     Button1.onClick = [this] { Button1Click(); };
 }
 
@@ -22,4 +22,4 @@ void TBautechnErfassen::Button1Click()
         inspection().overview.setDone(inspection::Overview::Area::Skizze);
 }
 
-} // namespace app
+} // namespace calc

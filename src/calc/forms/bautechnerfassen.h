@@ -1,13 +1,17 @@
 #pragma once
 
-#include "app/appform.h"
+#include "inspection/inspectionform.h"
 
-namespace app {
+namespace calc {
+
+class TBautechnikFA;
+class TBautechnikSF;
 
 // Hub of the construction data: one button per component.
-class TBautechnErfassen : public AppForm {
+class TBautechnErfassen : public inspection::InspectionForm {
 public:
-    explicit TBautechnErfassen(App &app);
+    TBautechnErfassen(core::Ui &ui, inspection::Inspection &state, TBautechnikSF &sludgeTrap,
+                      TBautechnikFA &separator);
 
     core::Label Label1{this, QStringLiteral("Label1"), QStringLiteral("Anlagenteile Skizzen erstellen")};
     core::Button JvNavPanelButton1{this, QStringLiteral("JvNavPanelButton1"),
@@ -19,4 +23,4 @@ public:
     void Button1Click();
 };
 
-} // namespace app
+} // namespace calc

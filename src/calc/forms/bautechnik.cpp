@@ -1,18 +1,15 @@
 #include "calc/forms/bautechnik.h"
 
-#include "app/app.h"
 #include "areas/abscheideranlageform.h"
 #include "calc/forms/bautechnikfa.h"
 #include "calc/forms/bautechniksf.h"
 #include "calc/forms/eingabe.h"
 #include "calc/forms/faerweitert.h"
 #include "core/formats.h"
-#include "documents/builders/documentcommand.h"
-#include "documents/builders/skizze.h"
 
 #include <QScopedValueRollback>
 
-namespace app {
+namespace calc {
 
 TDeckelKreis::TDeckelKreis(core::Form *owner, const QString &name, const QString &title,
                            const calc::BauteilLabels &labels)
@@ -63,11 +60,14 @@ const QStringList TBautechnik::Nennweiten = {
     QStringLiteral("160"), QStringLiteral("180"), QStringLiteral("200"), QStringLiteral("250"),
     QStringLiteral("300"), QStringLiteral("350"), QStringLiteral("400"), QStringLiteral("500")};
 
-TBautechnik::TBautechnik(App &app, const QString &className, const QString &caption, const QString &heading,
-                         inspection::ConstructionRecord &record)
-    : AppForm(app, className, caption)
+TBautechnik::TBautechnik(core::Ui &ui, inspection::Inspection &state, TFAErweitert &solutionPath,
+                         SketchPrinter printSketch, const QString &className, const QString &caption,
+                         const QString &heading, inspection::ConstructionRecord &record)
+    : inspection::InspectionForm(ui, state, className, caption)
     , KopfPanel(this, QStringLiteral("KopfPanel"), heading)
     , m_record(record)
+    , m_solutionPath(solutionPath)
+    , m_printSketch(std::move(printSketch))
 {
     CheckBox1.setLabel(QStringLiteral("Schachtdeckel vorhanden "));
     CheckBox2.setLabel(QStringLiteral("Schachthals vorhanden"));
@@ -234,43 +234,45 @@ std::optional<QString> TBautechnik::rechneFelder()
     LBetrieb.setCaption(labels.LBetrieb);
     QMGesamt.setCaption(labels.QMGesamt);
     inspection().solutionPath.append(result.lines);
-    app().faErweitert().Memo.setText(inspection().solutionPath.text());
+    m_solutionPath.Memo.setText(inspection().solutionPath.text());
     return std::nullopt;
 }
 
 void TBautechnik::Button1Click()
 {
     inspection().solutionPath.clear();
-    app().faErweitert().Memo.setText(QString());
+    m_solutionPath.Memo.setText(QString());
     Berechnen();
-    app().faErweitert().showModal();
+    m_solutionPath.showModal();
 }
 
 void TBautechnik::JvXPButton1Click()
 {
-    builders::runDocumentCommand(
-        app(), [this](documents::WordSession &s) { builders::Skizze(app(), m_record, anlagenArt(), s); });
+    m_printSketch(*this);
 }
 
-TBautechnikFA::TBautechnikFA(App &app)
+TBautechnikFA::TBautechnikFA(core::Ui &ui, inspection::Inspection &state, TFAErweitert &solutionPath,
+                             SketchPrinter printSketch, const areas::TAbscheideranlageForm &abscheideranlage)
     : TBautechnik(
-          app, QStringLiteral("TBautechnikFA"), QStringLiteral("Bautechnische Ausführung des Abscheiders"),
+          ui, state, solutionPath, std::move(printSketch), QStringLiteral("TBautechnikFA"),
+          QStringLiteral("Bautechnische Ausführung des Abscheiders"),
           QStringLiteral("Bautechnische Daten erfassen / Skizze erstellen  -  Fettabscheider/Kombianlage"),
-          app.inspection().constructionFA)
+          state.constructionFA)
+    , m_abscheideranlage(abscheideranlage)
 {}
 
-TBautechnikSF::TBautechnikSF(App &app)
-    : TBautechnik(app, QStringLiteral("TBautechnikSF"),
+TBautechnikSF::TBautechnikSF(core::Ui &ui, inspection::Inspection &state, TFAErweitert &solutionPath,
+                             SketchPrinter printSketch)
+    : TBautechnik(ui, state, solutionPath, std::move(printSketch), QStringLiteral("TBautechnikSF"),
                   QStringLiteral("Bautechnische Ausführung des Schlammfangs"),
                   QStringLiteral("Bautechnische Daten erfassen / Skizze erstellen  -  Schlammfang"),
-                  app.inspection().constructionSF)
+                  state.constructionSF)
 {}
 
 QString TBautechnikFA::anlagenArt() const
 {
-    return app().abscheideranlage().AnordnungRadioGroup.index() == 0
-               ? QStringLiteral("Fettabscheider")
-               : QStringLiteral("Fettabscheider Kombimodell");
+    return m_abscheideranlage.AnordnungRadioGroup.index() == 0 ? QStringLiteral("Fettabscheider")
+                                                               : QStringLiteral("Fettabscheider Kombimodell");
 }
 
 QString TBautechnikSF::anlagenArt() const
@@ -278,4 +280,4 @@ QString TBautechnikSF::anlagenArt() const
     return QStringLiteral("Schlammfang");
 }
 
-} // namespace app
+} // namespace calc

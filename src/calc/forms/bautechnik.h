@@ -1,12 +1,14 @@
 #pragma once
 
-#include "app/appform.h"
 #include "calc/construction.h"
+#include "inspection/inspectionform.h"
 
 #include <array>
 #include <optional>
 
-namespace app {
+namespace calc {
+
+class TFAErweitert;
 
 // One part's group of three dimension fields with their labels and unit labels, placed
 // under the part's name ("Deckel" gives DeckelEdit1 ... DeckelLabel6).
@@ -40,7 +42,7 @@ private:
 
 // The construction window of one component; separator and sludge trap share everything
 // but their record.
-class TBautechnik : public AppForm {
+class TBautechnik : public inspection::InspectionForm {
 public:
     static const QStringList Nennweiten; // DN of inlet and outlet, mm
 
@@ -143,8 +145,11 @@ public:
     QString feldName(const core::TextField &field) const;
 
 protected:
-    TBautechnik(App &app, const QString &className, const QString &caption, const QString &heading,
-                inspection::ConstructionRecord &record);
+    // Makes the dimensioned sketch of this window's record.
+    using SketchPrinter = std::function<void(TBautechnik &)>;
+    TBautechnik(core::Ui &ui, inspection::Inspection &state, TFAErweitert &solutionPath,
+                SketchPrinter printSketch, const QString &className, const QString &caption,
+                const QString &heading, inspection::ConstructionRecord &record);
 
 private:
     // The calculation itself; the reason it stopped, if it did.
@@ -158,8 +163,10 @@ private:
     calc::BauteilInput lese(const Teil &teil);
 
     inspection::ConstructionRecord &m_record;
+    TFAErweitert &m_solutionPath;
+    SketchPrinter m_printSketch;
     bool m_rechnet = false;
     bool m_unterbrochen = false; // the last calculation while typing stopped
 };
 
-} // namespace app
+} // namespace calc

@@ -2,13 +2,21 @@
 
 #include "calc/forms/bautechnik.h"
 
-namespace app {
+namespace areas {
+class TAbscheideranlageForm;
+}
+
+namespace calc {
 
 // Construction of the separator or combined unit.
 class TBautechnikFA : public TBautechnik {
 public:
-    explicit TBautechnikFA(App &app);
+    TBautechnikFA(core::Ui &ui, inspection::Inspection &state, TFAErweitert &solutionPath,
+                  SketchPrinter printSketch, const areas::TAbscheideranlageForm &abscheideranlage);
     QString anlagenArt() const override;
+
+private:
+    const areas::TAbscheideranlageForm &m_abscheideranlage;
 };
 
-} // namespace app
+} // namespace calc

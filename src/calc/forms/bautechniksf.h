@@ -2,13 +2,14 @@
 
 #include "calc/forms/bautechnik.h"
 
-namespace app {
+namespace calc {
 
 // Construction of the sludge trap.
 class TBautechnikSF : public TBautechnik {
 public:
-    explicit TBautechnikSF(App &app);
+    TBautechnikSF(core::Ui &ui, inspection::Inspection &state, TFAErweitert &solutionPath,
+                  SketchPrinter printSketch);
     QString anlagenArt() const override;
 };
 
-} // namespace app
+} // namespace calc

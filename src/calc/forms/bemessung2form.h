@@ -1,13 +1,13 @@
 #pragma once
 
-#include "app/appform.h"
+#include "inspection/inspectionform.h"
 
-namespace app {
+namespace calc {
 
 // Two further questions on the sizing that the report assesses.
-class TBemessung2Form : public AppForm {
+class TBemessung2Form : public inspection::InspectionForm {
 public:
-    explicit TBemessung2Form(App &app);
+    TBemessung2Form(core::Ui &ui, inspection::Inspection &state);
 
     core::ChoiceList RadioGroup1{
         this, QStringLiteral("RadioGroup1"), {QStringLiteral("Ja"), QStringLiteral("Nein")}};
@@ -26,4 +26,4 @@ public:
     void RadioGroup2Click();
 };
 
-} // namespace app
+} // namespace calc

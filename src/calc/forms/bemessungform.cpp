@@ -1,12 +1,11 @@
 #include "calc/forms/bemessungform.h"
 
-#include "app/app.h"
 #include "areas/projektkopf.h"
 #include "calc/forms/bemessung2form.h"
 #include "calc/forms/eingabe.h"
 #include "core/formats.h"
 
-namespace app {
+namespace calc {
 
 const QStringList TBemessungForm::Anwendungsfaelle = {QStringLiteral("Betriebsküche, Mensaküche"),
                                                       QStringLiteral("Fast-Food-Restaurantküche"),
@@ -53,9 +52,12 @@ QStringList TBemessungForm::reinigungItems()
             QStringLiteral("Sonderfälle: z.B. Krankenhäuser - >=1,5")};
 }
 
-TBemessungForm::TBemessungForm(App &app)
-    : AppForm(app, QStringLiteral("TBemessungForm"),
-              QStringLiteral("Bemessung der Abscheideranlage nach EN 1825-2"))
+TBemessungForm::TBemessungForm(core::Ui &ui, inspection::Inspection &state, areas::Projektkopf &kopf,
+                               TBemessung2Form &questions)
+    : inspection::InspectionForm(ui, state, QStringLiteral("TBemessungForm"),
+                                 QStringLiteral("Bemessung der Abscheideranlage nach EN 1825-2"))
+    , m_kopf(kopf)
+    , m_questions(questions)
 {
     Anwendungsfalledit.setItems(Anwendungsfaelle + QStringList{BitteAuswaehlen});
     Anwendungsfalledit.setIndex(calc::AnwendungsfallBitteAuswaehlen);
@@ -152,7 +154,7 @@ void TBemessungForm::mkeditChange()
 void TBemessungForm::AnwendungsfalleditChange()
 {
     // Only the kind is handed back; which page shows stays the main window's choice.
-    core::ChoiceList &betrieb = app().kopf().BetreiberBetriebComboBox;
+    core::ChoiceList &betrieb = m_kopf.BetreiberBetriebComboBox;
     const int index = Anwendungsfalledit.index();
     if (index >= 0 && index < betrieb.count())
         betrieb.setIndex(index);
@@ -289,7 +291,7 @@ void TBemessungForm::bestaetige(bool berechnet)
     else
         bewertungen[1].set(2, 3, 1);
     if (!inspection().context.LoadingProject)
-        app().bemessung2().showModal();
+        m_questions.showModal();
     overview.setDone(inspection::Overview::Area::Bemessung);
     close();
 }
@@ -309,4 +311,4 @@ void TBemessungForm::showBusinessKind(int index)
     PageControl1.setActivePage(meat ? 0 : 1);
 }
 
-} // namespace app
+} // namespace calc

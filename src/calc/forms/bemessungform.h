@@ -1,16 +1,23 @@
 #pragma once
 
-#include "app/appform.h"
 #include "calc/sizing.h"
+#include "inspection/inspectionform.h"
 
 #include <array>
 
-namespace app {
+namespace areas {
+class Projektkopf;
+}
+
+namespace calc {
+
+class TBemessung2Form;
 
 // Sizing per EN 1825-2, one calculation method per page.
-class TBemessungForm : public AppForm {
+class TBemessungForm : public inspection::InspectionForm {
 public:
-    explicit TBemessungForm(App &app);
+    TBemessungForm(core::Ui &ui, inspection::Inspection &state, areas::Projektkopf &kopf,
+                   TBemessung2Form &questions);
 
     static const QStringList Anwendungsfaelle; // the eleven kinds of establishment
 
@@ -138,6 +145,8 @@ public:
     void AnwendungsfalleditChange();
 
 private:
+    areas::Projektkopf &m_kopf;
+    TBemessung2Form &m_questions;
     static QStringList stunden();
     static QStringList dichteItems();
     static QStringList temperaturItems();
@@ -157,4 +166,4 @@ private:
     void bestaetige(bool berechnet);
 };
 
-} // namespace app
+} // namespace calc

@@ -2,7 +2,7 @@
 
 #include "core/formats.h"
 
-namespace app::eingabe {
+namespace calc::eingabe {
 
 namespace {
 
@@ -70,4 +70,4 @@ bool nurMasszeichen(const QString &text)
     return true;
 }
 
-} // namespace app::eingabe
+} // namespace calc::eingabe

@@ -10,7 +10,7 @@
 // Reading the numeric fields of the calculation windows. A text that is not a number
 // raises core::ConversionError with a message naming the field, so the handler stops
 // before anything is computed and the earlier results stay.
-namespace app::eingabe {
+namespace calc::eingabe {
 
 // Whole numbers (quantities, counts); empty gives nullopt.
 std::optional<int> ganzzahl(const core::TextField &field, const QString &caption);
@@ -25,4 +25,4 @@ bool massTaste(QChar key);
 bool nurZiffern(const QString &text);
 bool nurMasszeichen(const QString &text);
 
-} // namespace app::eingabe
+} // namespace calc::eingabe

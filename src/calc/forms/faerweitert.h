@@ -1,14 +1,14 @@
 #pragma once
 
-#include "app/appform.h"
+#include "inspection/inspectionform.h"
 
-namespace app {
+namespace calc {
 
 // Shows the solution path of the construction calculations.
-class TFAErweitert : public AppForm {
+class TFAErweitert : public inspection::InspectionForm {
 public:
-    explicit TFAErweitert(App &app)
-        : AppForm(app, QStringLiteral("TFAErweitert"), QStringLiteral("LÖSUNGSWEGE"))
+    TFAErweitert(core::Ui &ui, inspection::Inspection &state)
+        : inspection::InspectionForm(ui, state, QStringLiteral("TFAErweitert"), QStringLiteral("LÖSUNGSWEGE"))
     {
         Memo.setReadOnly(true);
         Button1.onClick = [this] { close(); };
@@ -18,4 +18,4 @@ public:
     core::Button Button1{this, QStringLiteral("Button1"), QStringLiteral("OK")};
 };
 
-} // namespace app
+} // namespace calc

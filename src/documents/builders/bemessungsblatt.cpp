@@ -1,16 +1,16 @@
 #include "documents/builders/bemessungsblatt.h"
 
-#include "app/app.h"
 #include "areas/projektkopf.h"
 #include "calc/forms/bemessungform.h"
 #include "calc/sizing.h"
 #include "core/formats.h"
 #include "core/platform.h"
 #include "documents/builders/briefkopf.h"
+#include "documents/builders/sources.h"
 #include "documents/wordsession.h"
 #include "utilities/einstellungenform.h"
 
-namespace app::builders {
+namespace documents::builders {
 
 namespace {
 
@@ -20,7 +20,7 @@ constexpr int DetailedPage = 2;
 constexpr int KitchenPage = 1;
 constexpr int MeatPage = 0;
 
-Fields detailedBlock(const TBemessungForm &sizing, const inspection::SizingState &s)
+Fields detailedBlock(const calc::TBemessungForm &sizing, const inspection::SizingState &s)
 {
     Fields fields;
     const auto &lines = calc::einrichtungsgegenstaende();
@@ -38,7 +38,7 @@ Fields detailedBlock(const TBemessungForm &sizing, const inspection::SizingState
     return fields;
 }
 
-Fields kitchenBlock(const TBemessungForm &sizing, const inspection::SizingState &s)
+Fields kitchenBlock(const calc::TBemessungForm &sizing, const inspection::SizingState &s)
 {
     const int kind = sizing.Anwendungsfalledit.index();
     const auto &kinds = calc::anwendungsfaelle();
@@ -56,7 +56,7 @@ Fields kitchenBlock(const TBemessungForm &sizing, const inspection::SizingState 
             {QStringLiteral("Text101"), twoDecimals(s.Qs)}};
 }
 
-Fields meatBlock(const TBemessungForm &sizing, const inspection::SizingState &s)
+Fields meatBlock(const calc::TBemessungForm &sizing, const inspection::SizingState &s)
 {
     return {{QStringLiteral("Betriebsgroesse"), sizing.FRadioGroup.text()},
             {QStringLiteral("Text103F"), core::general(s.V)},
@@ -67,12 +67,12 @@ Fields meatBlock(const TBemessungForm &sizing, const inspection::SizingState &s)
             {QStringLiteral("Text109"), twoDecimals(s.Qs)}};
 }
 
-Fields result(const App &app, const inspection::SizingState &s)
+Fields result(const Sources &src, const inspection::SizingState &s)
 {
-    const areas::Projektkopf &main = app.kopf();
-    const calc::SizingVerdict verdict = calc::bewerteBemessung(s, app.inspection().published.NenngroesseNS,
-                                                               app.inspection().published.SchlammfangInhalt);
-    const TEinstellungenForm &settings = app.einstellungen();
+    const areas::Projektkopf &main = src.kopf;
+    const calc::SizingVerdict verdict = calc::bewerteBemessung(s, src.inspection.published.NenngroesseNS,
+                                                               src.inspection.published.SchlammfangInhalt);
+    const utilities::TEinstellungenForm &settings = src.einstellungen;
     QString inspector = settings.PruferEdit.text();
     if (!settings.PruferFirmaEdit.text().isEmpty())
         inspector +=
@@ -83,9 +83,9 @@ Fields result(const App &app, const inspection::SizingState &s)
             {QStringLiteral("Text108"), core::general(s.fr)},
             {QStringLiteral("Rechenwert"), twoDecimals(s.x)},
             {QStringLiteral("Text110"), core::general(s.requiredNS)},
-            {QStringLiteral("NSVorhanden"), core::general(app.inspection().published.NenngroesseNS)},
+            {QStringLiteral("NSVorhanden"), core::general(src.inspection.published.NenngroesseNS)},
             {QStringLiteral("Text111"), core::general(s.requiredVolume)},
-            {QStringLiteral("SFVorhanden"), core::general(app.inspection().published.SchlammfangInhalt)},
+            {QStringLiteral("SFVorhanden"), core::general(src.inspection.published.SchlammfangInhalt)},
             {QStringLiteral("NSUrteil"), verdict.label18},
             {QStringLiteral("SFUrteil"), verdict.schlammfangAusreichend
                                              ? QStringLiteral("Schlammfanginhalt ist ausreichend")
@@ -102,18 +102,18 @@ QString outputFolder()
                                     QStringLiteral("Veltrion/Sepiro 4040 Dokumente"));
 }
 
-void Bemessungsenden(App &app, documents::WordSession &session)
+void Bemessungsenden(const Sources &src, documents::WordSession &session)
 {
-    const areas::Projektkopf &main = app.kopf();
-    const TBemessungForm &sizing = app.bemessung();
-    const inspection::SizingState &s = app.inspection().sizing;
+    const areas::Projektkopf &main = src.kopf;
+    const calc::TBemessungForm &sizing = src.bemessung;
+    const inspection::SizingState &s = src.inspection.sizing;
 
     session.start(QStringLiteral("MS Word Dokument vorbereiten"),
                   QStringLiteral("Daten werden an MS Word übertragen..."), 100);
-    if (!session.newDocument(core::platform::joinPath(app.inspection().context.ProgramFolder,
-                                                      QStringLiteral("Bemessung.docx"))))
+    if (!session.newDocument(
+            core::platform::joinPath(src.inspection.context.ProgramFolder, QStringLiteral("Bemessung.docx"))))
         return;
-    writeLetterhead(app, session, QStringLiteral("Bemessung Datenblatt"));
+    writeLetterhead(src, session, QStringLiteral("Bemessung Datenblatt"));
     const int page = sizing.PageControl1.index();
     for (int block = 0; block < int(std::size(Blocks)); ++block)
         if (block != page)
@@ -132,8 +132,8 @@ void Bemessungsenden(App &app, documents::WordSession &session)
         writeFields(session, kitchenBlock(sizing, s));
     else if (page == MeatPage)
         writeFields(session, meatBlock(sizing, s));
-    writeFields(session, result(app, s));
+    writeFields(session, result(src, s));
     session.finish(QStringLiteral("Bemessung"));
 }
 
-} // namespace app::builders
+} // namespace documents::builders

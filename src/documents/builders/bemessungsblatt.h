@@ -6,18 +6,15 @@ namespace documents {
 class WordSession;
 }
 
-namespace app {
+namespace documents::builders {
 
-class App;
-
-namespace builders {
+struct Sources;
 
 // The folder the generated documents are written to, below the user's documents.
 QString outputFolder();
 
 // Fills the sizing data sheet from the last sizing calculation: location and kind of
 // establishment always, then the block of the method whose page is active.
-void Bemessungsenden(App &app, documents::WordSession &session);
+void Bemessungsenden(const Sources &src, documents::WordSession &session);
 
-} // namespace builders
-} // namespace app
+} // namespace documents::builders

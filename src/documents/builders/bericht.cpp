@@ -1,8 +1,7 @@
 #include "documents/builders/bericht.h"
 
-#include "app/anlagengepr.h"
-#include "app/app.h"
 #include "areas/abscheideranlageform.h"
+#include "areas/anlagengepr.h"
 #include "areas/faform.h"
 #include "areas/kombianlageform.h"
 #include "areas/ordnungspruefungform.h"
@@ -15,29 +14,30 @@
 #include "core/formats.h"
 #include "core/platform.h"
 #include "documents/builders/berichtkapitel.h"
+#include "documents/builders/sources.h"
 #include "documents/forms/drucken.h"
 #include "documents/wordsession.h"
 #include "utilities/einstellungenform.h"
 
-namespace app::builders {
+namespace documents::builders {
 
 namespace bericht {
 
-Texts::Texts(const App &app)
-    : K1(app.inspection().context.DeficiencyClass[0])
-    , K2(app.inspection().context.DeficiencyClass[1])
-    , D1(app.inspection().context.DeadlineText[0])
-    , D2(app.inspection().context.DeadlineText[1])
-    , D3(app.inspection().context.DeadlineText[2])
-    , D4(app.inspection().context.DeadlineText[3])
+Texts::Texts(const Sources &src)
+    : K1(src.inspection.context.DeficiencyClass[0])
+    , K2(src.inspection.context.DeficiencyClass[1])
+    , D1(src.inspection.context.DeadlineText[0])
+    , D2(src.inspection.context.DeadlineText[1])
+    , D3(src.inspection.context.DeadlineText[2])
+    , D4(src.inspection.context.DeadlineText[3])
 {}
 
-void kopf(App &app, documents::WordSession &session)
+void kopf(const Sources &src, documents::WordSession &session)
 {
-    const areas::Projektkopf &f = app.kopf();
-    const TEinstellungenForm &e = app.einstellungen();
-    const TAnlagenGepr &g = app.anlagenGepr();
-    const TDrucken &d = app.drucken();
+    const areas::Projektkopf &f = src.kopf;
+    const utilities::TEinstellungenForm &e = src.einstellungen;
+    const areas::TAnlagenGepr &g = src.anlagenGepr;
+    const TDrucken &d = src.drucken;
     const QString datum = core::formatDate(f.DatumEdit.date());
     const Row rows[] = {
         {"AuftraggeberFirma", Rule::Text, text(f.AuftraggeberFirmaEdit)},
@@ -98,11 +98,11 @@ void kopf(App &app, documents::WordSession &session)
     write(session, rows);
 }
 
-void kapitel2(App &app, documents::WordSession &session)
+void kapitel2(const Sources &src, documents::WordSession &session)
 {
-    const TOrdnungspruefungForm &o = app.ordnungspruefung();
-    const TWaschmittelForm &w = app.waschmittel();
-    const Texts t(app);
+    const areas::TOrdnungspruefungForm &o = src.ordnungspruefung;
+    const areas::TWaschmittelForm &w = src.waschmittel;
+    const Texts t(src);
     const int genehmigung = o.WasserrechtlicheGenehmigungRadioGroup.index();
     const int zustimmung = o.ZustimmungdesBetreibersRadioGroup.index();
     const int plan = o.EntwaesserungsplanRadioGroup.index();
@@ -134,7 +134,7 @@ void kapitel2(App &app, documents::WordSession &session)
         {"Ordnung7OK Ordnung7fehlt Ordnung7unrel", Rule::Choice, at(tagebuch)},
         {"BTBMangel2_1", Rule::Text, text(o.LabeledEdit1)},
         {"2_1", Rule::Class, when(tagebuch >= 1, t.K1, t.D2)},
-        {"Betrieb", Rule::Text, text(app.kopf().BetreiberBetriebComboBox)},
+        {"Betrieb", Rule::Text, text(src.kopf.BetreiberBetriebComboBox)},
         {"WaschOK Waschfehlt Waschunvol", Rule::Choice, at(waschmittel)},
         {"Bemerkung2_6", Rule::Text, text(w.LabeledEdit6)},
         {"WaschWirkOK WaschWirknichtOK", Rule::Choice, at(w.BeeintraechtigungRadioGroup)},
@@ -149,14 +149,14 @@ void kapitel2(App &app, documents::WordSession &session)
 namespace {
 
 // Item 3_2: which parts the arrangement has and where they are installed.
-void anordnung(App &app, documents::WordSession &session)
+void anordnung(const Sources &src, documents::WordSession &session)
 {
-    const TAbscheideranlageForm &a = app.abscheideranlage();
+    const areas::TAbscheideranlageForm &a = src.abscheideranlage;
     const int anordnung = a.AnordnungRadioGroup.index();
     const bool separate = anordnung == 0 || anordnung == 1;
     const bool known = separate || anordnung == 2;
-    const int einbauort = (anordnung == 0 ? static_cast<const AbscheiderDatenForm &>(app.fa())
-                                          : static_cast<const AbscheiderDatenForm &>(app.kombianlage()))
+    const int einbauort = (anordnung == 0 ? static_cast<const areas::AbscheiderDatenForm &>(src.fa)
+                                          : static_cast<const areas::AbscheiderDatenForm &>(src.kombianlage))
                               .EinbauortRadioGroup.index();
     const bool probeGetrennt = a.ProbenahmeRadioGroup.index() == 1;
     const Row rows[] = {
@@ -178,8 +178,9 @@ struct SeparatorFields {
         *aufsatz, *bemerkung, *innenwand, *aufbauwand;
 };
 
-void abscheider(documents::WordSession &session, const AbscheiderDatenForm &d, const TBautechnik &bau,
-                const inspection::ConstructionRecord &record, const SeparatorFields &n)
+void abscheider(documents::WordSession &session, const areas::AbscheiderDatenForm &d,
+                const calc::TBautechnik &bau, const inspection::ConstructionRecord &record,
+                const SeparatorFields &n)
 {
     const bool beschichtet = d.BeschichtungCheckBox.checked();
     const Row rows[] = {
@@ -209,12 +210,12 @@ void abscheider(documents::WordSession &session, const AbscheiderDatenForm &d, c
 }
 
 // Item 3_6: the components of the arrangement, then the sampling in every case.
-void komponenten(App &app, documents::WordSession &session)
+void komponenten(const Sources &src, documents::WordSession &session)
 {
-    const TAbscheideranlageForm &a = app.abscheideranlage();
+    const areas::TAbscheideranlageForm &a = src.abscheideranlage;
     if (a.AnordnungRadioGroup.index() != 0) {
-        const TKombianlageForm &k = app.kombianlage();
-        abscheider(session, k, app.bautechnikFA(), app.inspection().constructionFA,
+        const areas::TKombianlageForm &k = src.kombianlage;
+        abscheider(session, k, src.bautechnikFA, src.inspection.constructionFA,
                    {"Kombi1Ja",
                     "KombiHersteller",
                     "KombiTyp",
@@ -239,9 +240,9 @@ void komponenten(App &app, documents::WordSession &session)
         const Row inhalt[] = {{"KombiInhalt", Rule::Text, text(k.LiterEdit)}};
         write(session, inhalt);
     } else {
-        const TSFForm &s = app.sf();
-        const TBautechnik &bau = app.bautechnikSF();
-        const inspection::ConstructionRecord &record = app.inspection().constructionSF;
+        const areas::TSFForm &s = src.sf;
+        const calc::TBautechnik &bau = src.bautechnikSF;
+        const inspection::ConstructionRecord &record = src.inspection.constructionSF;
         const bool beschichtet = s.BeschichtungCheckBox.checked();
         const Row schlammfang[] = {
             {"Schlamm1Ja", Rule::Tick, on(a.SchlammfangRadioGroup.index() == 0)},
@@ -264,7 +265,7 @@ void komponenten(App &app, documents::WordSession &session)
             {"sfinnenwandaufbau", Rule::Text, value(core::fixed(record.aufbautenWandflaeche, 5, 2))},
         };
         write(session, schlammfang);
-        abscheider(session, app.fa(), app.bautechnikFA(), app.inspection().constructionFA,
+        abscheider(session, src.fa, src.bautechnikFA, src.inspection.constructionFA,
                    {"Fett1Ja",
                     "FettHersteller",
                     "FettTyp",
@@ -287,7 +288,7 @@ void komponenten(App &app, documents::WordSession &session)
                     "fainnenwandmono",
                     "fainnenwandaufbau"});
     }
-    const TPForm &p = app.p();
+    const areas::TPForm &p = src.p;
     const bool probe = a.ProbenahmeRadioGroup.index() == 0;
     const Row probenahme[] = {
         {"Probe1Ja", Rule::Tick, on(probe)},
@@ -302,11 +303,11 @@ void komponenten(App &app, documents::WordSession &session)
 
 } // namespace
 
-void kapitel3(App &app, documents::WordSession &session)
+void kapitel3(const Sources &src, documents::WordSession &session)
 {
-    const TAbscheideranlageForm &a = app.abscheideranlage();
-    const TWaschmittelForm &w = app.waschmittel();
-    const Texts t(app);
+    const areas::TAbscheideranlageForm &a = src.abscheideranlage;
+    const areas::TWaschmittelForm &w = src.waschmittel;
+    const Texts t(src);
     const int leitung = a.LeitungsverlaufRadioGroup.index();
     const int grobstoffe = w.GrobstoffeRadioGroup.index();
     const int einleitung = w.EinleitungRadioGroup.index();
@@ -316,7 +317,7 @@ void kapitel3(App &app, documents::WordSession &session)
         {"3_1", Rule::Class, when(leitung >= 1, t.K2, t.D2)},
     };
     write(session, vorAnordnung);
-    anordnung(app, session);
+    anordnung(src, session);
     const int entwaesserung = a.EntwaesserungssystemCombo.index();
     const int gefordert = a.RadioGroup1.index();
     const Row rows[] = {
@@ -337,32 +338,32 @@ void kapitel3(App &app, documents::WordSession &session)
         {"3_5", Rule::Class, when(gefordert >= 1, t.K2, t.D2)},
     };
     write(session, rows);
-    komponenten(app, session);
+    komponenten(src, session);
 }
 
 } // namespace bericht
 
-void SendennachMSWordnurBericht(App &app, documents::WordSession &session)
+void SendennachMSWordnurBericht(const Sources &src, documents::WordSession &session)
 {
     using namespace bericht;
     session.start(QStringLiteral("MS Word Dokument vorbereiten"),
                   QStringLiteral("Daten werden an MS Word übertragen..."), 150);
-    if (!session.newDocument(core::platform::joinPath(app.inspection().context.TemplatesFolder,
-                                                      app.drucken().Berichtsvorlage)))
+    if (!session.newDocument(
+            core::platform::joinPath(src.inspection.context.TemplatesFolder, src.drucken.Berichtsvorlage)))
         return;
-    for (void (*chapter)(App &, documents::WordSession &) :
+    for (void (*chapter)(const Sources &, documents::WordSession &) :
          {kopf, kapitel2, kapitel3, kapitel4, kapitel5und6, kapitel7, kapitel8, kapitel9}) {
-        chapter(app, session);
+        chapter(src, session);
         session.advance(10);
     }
     session.setPosition(130);
-    zusammenfassung(app, session);
-    bemessungsdetails(app, session);
-    unterschrift(app, session);
-    if (app.drucken().FotoCheckBox.checked())
-        fotoanhang(app, session);
+    zusammenfassung(src, session);
+    bemessungsdetails(src, session);
+    unterschrift(src, session);
+    if (src.drucken.FotoCheckBox.checked())
+        fotoanhang(src, session);
     session.advance(10);
     session.finish(QStringLiteral("Prüfbericht"));
 }
 
-} // namespace app::builders
+} // namespace documents::builders

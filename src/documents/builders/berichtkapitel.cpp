@@ -1,6 +1,5 @@
 #include "documents/builders/berichtkapitel.h"
 
-#include "app/app.h"
 #include "areas/abscheideranlageform.h"
 #include "areas/bilderform.h"
 #include "areas/dichtheitform.h"
@@ -12,23 +11,24 @@
 #include "calc/forms/bemessungform.h"
 #include "core/formats.h"
 #include "core/platform.h"
+#include "documents/builders/sources.h"
 #include "documents/forms/drucken.h"
 #include "documents/wordsession.h"
 #include "utilities/einstellungenform.h"
 
-namespace app::builders::bericht {
+namespace documents::builders::bericht {
 
-void kapitel4(App &app, documents::WordSession &session)
+void kapitel4(const Sources &src, documents::WordSession &session)
 {
-    const TBemessungForm &b = app.bemessung();
-    const TBemessung2Form &b2 = app.bemessung2();
-    const inspection::SizingState &s = app.inspection().sizing;
-    const Texts t(app);
+    const calc::TBemessungForm &b = src.bemessung;
+    const calc::TBemessung2Form &b2 = src.bemessung2;
+    const inspection::SizingState &s = src.inspection.sizing;
+    const Texts t(src);
     const int page = b.PageControl1.index();
     const bool ohneMenge =
         (page == 0 && b.VEdit.text().isEmpty()) || (page == 1 && b.VkEdit.text().isEmpty());
-    const bool nsOk = s.requiredNS <= app.inspection().published.NenngroesseNS;
-    const bool sfOk = s.requiredVolume <= app.inspection().published.SchlammfangInhalt;
+    const bool nsOk = s.requiredNS <= src.inspection.published.NenngroesseNS;
+    const bool sfOk = s.requiredVolume <= src.inspection.published.SchlammfangInhalt;
     const int frage3 = b2.RadioGroup1.index();
     const int frage4 = b2.RadioGroup2.index();
     const Row rows[] = {
@@ -50,10 +50,10 @@ void kapitel4(App &app, documents::WordSession &session)
     write(session, rows);
 }
 
-void kapitel5und6(App &app, documents::WordSession &session)
+void kapitel5und6(const Sources &src, documents::WordSession &session)
 {
-    const TWartungform &w = app.wartung();
-    const Texts t(app);
+    const areas::TWartungform &w = src.wartung;
+    const Texts t(src);
     const auto from = [](const core::Control &list, int least) { return list.index() >= least; };
     const int wartung = w.WartungRadioGroup.index();
     const Row rows[] = {
@@ -127,16 +127,16 @@ struct Group {
     Codes erste, folge;
 };
 
-Source klassentext(const App &app, const Codes &codes, int index)
+Source klassentext(const Sources &src, const Codes &codes, int index)
 {
     for (const Code &code : codes)
         if (code.index == index)
             return value(QString::fromLatin1(code.prefix) +
-                         app.inspection().context.DeadlineText[std::size_t(code.frist - 1)]);
+                         src.inspection.context.DeadlineText[std::size_t(code.frist - 1)]);
     return none();
 }
 
-void gruppe(const App &app, documents::WordSession &session, const Group &g)
+void gruppe(const Sources &src, documents::WordSession &session, const Group &g)
 {
     if (g.lists[0]->index() == 0) {
         const Row row[] = {{g.mangelfrei, Rule::Tick, on(true)}};
@@ -148,18 +148,18 @@ void gruppe(const App &app, documents::WordSession &session, const Group &g)
         rows.push_back({g.texts[i], Rule::Text, text(*g.lists[i])});
     for (std::size_t i = 0; i < 3 && g.lists[i]; ++i)
         rows.push_back(
-            {g.klassen[i], Rule::Text, klassentext(app, i == 0 ? g.erste : g.folge, g.lists[i]->index())});
+            {g.klassen[i], Rule::Text, klassentext(src, i == 0 ? g.erste : g.folge, g.lists[i]->index())});
     write(session, rows);
 }
 
 } // namespace
 
-void kapitel7(App &app, documents::WordSession &session)
+void kapitel7(const Sources &src, documents::WordSession &session)
 {
-    const TZustandForm &z = app.zustand();
-    const int anordnung = app.abscheideranlage().AnordnungRadioGroup.index();
+    const areas::TZustandForm &z = src.zustand;
+    const int anordnung = src.abscheideranlage.AnordnungRadioGroup.index();
     if (anordnung == 0) {
-        gruppe(app, session,
+        gruppe(src, session,
                {"InnenMangelfrei7_1",
                 "InnenmitMangel7_1",
                 {&z.sfinnenedit1, &z.sfinnenedit2, &z.sfinnenedit3},
@@ -167,7 +167,7 @@ void kapitel7(App &app, documents::WordSession &session)
                 {"KlasseInnen17_1", "KlasseInnen27_1", "KlasseInnen37_1"},
                 InnenErste,
                 InnenFolge});
-        gruppe(app, session,
+        gruppe(src, session,
                {"EinbauMängelfrei7_1",
                 "EinbaumitMängel7_1",
                 {&z.sfeinbauedit1, &z.sfeinbauedit2, &z.sfeinbauedit3},
@@ -175,7 +175,7 @@ void kapitel7(App &app, documents::WordSession &session)
                 {"KlasseEinbau17_1", "KlasseEinbau27_1", "KlasseEinbau37_1"},
                 SfEinbauErste,
                 SfEinbauFolge});
-        gruppe(app, session,
+        gruppe(src, session,
                {"AbdeckMängelfrei7_1",
                 "AbdeckmitMängel7_1",
                 {&z.sfabdeckedit1, &z.sfabdeckedit2, nullptr},
@@ -185,7 +185,7 @@ void kapitel7(App &app, documents::WordSession &session)
                 AbdeckFolge});
         const Row bemerkung[] = {{"Bemerkung7_1", Rule::Text, text(z.sfbemerkedit)}};
         write(session, bemerkung);
-        gruppe(app, session,
+        gruppe(src, session,
                {"InnenMangelfrei7_2",
                 "InnenmitMangel7_2",
                 {&z.fainnenedit1, &z.fainnenedit2, &z.fainnenedit3},
@@ -193,7 +193,7 @@ void kapitel7(App &app, documents::WordSession &session)
                 {"KlasseInnen17_2", "KlasseInnen27_2", "KlasseInnen37_2"},
                 InnenErste,
                 InnenFolge});
-        gruppe(app, session,
+        gruppe(src, session,
                {"EinbauMängelfrei7_2",
                 "EinbaumitMängel7_2",
                 {&z.faeinbauedit1, &z.faeinbauedit2, &z.faeinbauedit3},
@@ -201,7 +201,7 @@ void kapitel7(App &app, documents::WordSession &session)
                 {"KlasseEinbau17_2", "KlasseEinbau27_2", "KlasseEinbau37_2"},
                 EinbauErste,
                 EinbauFolge});
-        gruppe(app, session,
+        gruppe(src, session,
                {"AbdeckMängelfrei7_2",
                 "AbdeckmitMängel7_2",
                 {&z.faabdeckedit1, &z.faabdeckedit2, nullptr},
@@ -210,7 +210,7 @@ void kapitel7(App &app, documents::WordSession &session)
                 AbdeckErste,
                 AbdeckFolge});
     } else if (anordnung >= 1) {
-        gruppe(app, session,
+        gruppe(src, session,
                {"InnenMangelfrei7_3",
                 "InnenmitMangel7_3",
                 {&z.kombiinnenedit1, &z.kombiinnenedit2, &z.kombiinnenedit3},
@@ -218,7 +218,7 @@ void kapitel7(App &app, documents::WordSession &session)
                 {"KlasseInnen17_3", "KlasseInnen27_3", "KlasseInnen37_3"},
                 InnenErste,
                 InnenFolge});
-        gruppe(app, session,
+        gruppe(src, session,
                {"EinbauMängelfrei7_3",
                 "EinbaumitMängel7_3",
                 {&z.kombieinbauedit1, &z.kombieinbauedit2, &z.kombieinbauedit3},
@@ -226,7 +226,7 @@ void kapitel7(App &app, documents::WordSession &session)
                 {"KlasseEinbau17_3", "KlasseEinbau27_3", "KlasseEinbau37_3"},
                 EinbauErste,
                 EinbauFolge});
-        gruppe(app, session,
+        gruppe(src, session,
                {"AbdeckMängelfrei7_3",
                 "AbdeckmitMängel7_3",
                 {&z.kombiabdeckedit1, &z.kombiabdeckedit2, nullptr},
@@ -237,7 +237,7 @@ void kapitel7(App &app, documents::WordSession &session)
         const Row bemerkung[] = {{"Bemerkung7_3", Rule::Text, text(z.KombiBemerkEdit)}};
         write(session, bemerkung);
     }
-    gruppe(app, session,
+    gruppe(src, session,
            {"EinbauMängelfrei7_4",
             "EinbaumitMängel7_4",
             {&z.ComboBox1, &z.ComboBox2, &z.ComboBox3},
@@ -252,9 +252,9 @@ void kapitel7(App &app, documents::WordSession &session)
     write(session, bemerkungen);
 }
 
-void kapitel8(App &app, documents::WordSession &session)
+void kapitel8(const Sources &src, documents::WordSession &session)
 {
-    const TDichtheitForm &d = app.dichtheit();
+    const areas::TDichtheitForm &d = src.dichtheit;
     const QString gefaehrlich = QStringLiteral("Gefährlicher Mangel, 6 Monate");
     const int art = d.AdvOfficeRadioGroup1.index();
     if (art == 0) {
@@ -286,9 +286,9 @@ void kapitel8(App &app, documents::WordSession &session)
     }
 }
 
-void kapitel9(App &app, documents::WordSession &session)
+void kapitel9(const Sources &src, documents::WordSession &session)
 {
-    const TDichtheitForm &d = app.dichtheit();
+    const areas::TDichtheitForm &d = src.dichtheit;
     const QString erheblich = QStringLiteral("Erheblicher Mangel, 6 Monate");
     const int unterlagen = d.AdvOfficeRadioGroup7.index();
     if (unterlagen != 0 && unterlagen != 1)
@@ -340,11 +340,11 @@ void kapitel9(App &app, documents::WordSession &session)
     }
 }
 
-void zusammenfassung(App &app, documents::WordSession &session)
+void zusammenfassung(const Sources &src, documents::WordSession &session)
 {
-    const inspection::Assessments &a = app.inspection().assessments;
-    const areas::Projektkopf &f = app.kopf();
-    const inspection::SizingState &s = app.inspection().sizing;
+    const inspection::Assessments &a = src.inspection.assessments;
+    const areas::Projektkopf &f = src.kopf;
+    const inspection::SizingState &s = src.inspection.sizing;
     // The drainage-plan slot is the only one of the document check that asks for a re-inspection.
     int nachpruefung = a.Ordnungspruefung[2].Nachpruefung + a.Waschmittel[1].Nachpruefung;
     const auto addFlags = [&](const auto &group) {
@@ -359,12 +359,12 @@ void zusammenfassung(App &app, documents::WordSession &session)
                         inspection::gesamtklasse(a.Abscheideranlage) + inspection::gesamtklasse(a.Bemessung) +
                         inspection::gesamtklasse(a.Dichtheit) + a.Waschmittel[0].Klasse +
                         inspection::gesamtklasse(a.Bemessungsfragen);
-    const bool nsZuKlein = s.requiredNS > app.inspection().published.NenngroesseNS;
-    const bool sfZuKlein = s.requiredVolume > app.inspection().published.SchlammfangInhalt;
+    const bool nsZuKlein = s.requiredNS > src.inspection.published.NenngroesseNS;
+    const bool sfZuKlein = s.requiredVolume > src.inspection.published.SchlammfangInhalt;
     const bool beides = nsZuKlein && sfZuKlein;
     const Row rows[] = {
         {"Berichtnr1", Rule::Text,
-         value(app.inspection().context.ReportDateStamp + f.Berichtnummeredit.text())},
+         value(src.inspection.context.ReportDateStamp + f.Berichtnummeredit.text())},
         {"NachprüfungJa", Rule::Tick, on(nachpruefung > 0)},
         {"MitMangel", Rule::Tick, on(maengel > 0)},
         {"OhneMangel", Rule::Tick, on(maengel == 0)},
@@ -373,9 +373,9 @@ void zusammenfassung(App &app, documents::WordSession &session)
         {"Messft", Rule::Text, value(core::general(s.ft))},
         {"Messfr", Rule::Text, value(core::general(s.fr))},
         {"MessNG", Rule::Text, value(core::fixed(s.x, 3, 2))},
-        {"MessNSIstvorhanden", Rule::Text, value(core::general(app.inspection().published.NenngroesseNS))},
+        {"MessNSIstvorhanden", Rule::Text, value(core::general(src.inspection.published.NenngroesseNS))},
         {"MessVerforderlich", Rule::Text, value(core::general(s.requiredVolume))},
-        {"MessVvorhanden", Rule::Text, value(core::general(app.inspection().published.SchlammfangInhalt))},
+        {"MessVvorhanden", Rule::Text, value(core::general(src.inspection.published.SchlammfangInhalt))},
         {"MessNSnichtOK", Rule::Tick, on(nsZuKlein)},
         {"MessNSOK", Rule::Tick, on(!nsZuKlein)},
         {"MessSFnichtOK", Rule::Tick, on(sfZuKlein)},
@@ -390,10 +390,10 @@ void zusammenfassung(App &app, documents::WordSession &session)
     write(session, rows);
 }
 
-void bemessungsdetails(App &app, documents::WordSession &session)
+void bemessungsdetails(const Sources &src, documents::WordSession &session)
 {
-    const TBemessungForm &b = app.bemessung();
-    const inspection::SizingState &s = app.inspection().sizing;
+    const calc::TBemessungForm &b = src.bemessung;
+    const inspection::SizingState &s = src.inspection.sizing;
     const int page = b.PageControl1.index();
     const auto f52 = [](double v) { return value(core::fixed(v, 5, 2)); };
     const auto leer = [](const core::TextField &edit) {
@@ -444,12 +444,12 @@ void bemessungsdetails(App &app, documents::WordSession &session)
     }
 }
 
-void unterschrift(App &app, documents::WordSession &session)
+void unterschrift(const Sources &src, documents::WordSession &session)
 {
     const Row rows[] = {
-        {"Ort250", Rule::Text, text(app.einstellungen().PruferPLZOrtEdit)},
-        {"Datum250", Rule::Text, value(core::formatDate(app.kopf().DatumEdit.date()))},
-        {"Prüfer250", Rule::Text, text(app.drucken().ComboBox2)},
+        {"Ort250", Rule::Text, text(src.einstellungen.PruferPLZOrtEdit)},
+        {"Datum250", Rule::Text, value(core::formatDate(src.kopf.DatumEdit.date()))},
+        {"Prüfer250", Rule::Text, text(src.drucken.ComboBox2)},
     };
     write(session, rows);
 }
@@ -457,25 +457,25 @@ void unterschrift(App &app, documents::WordSession &session)
 namespace {
 
 // The description the photo window holds for photo n: Edit1..Edit9, then sEdit1..sEdit11.
-const core::Control *beschreibung(const App &app, int n)
+const core::Control *beschreibung(const Sources &src, int n)
 {
-    return app.bilder().control(n <= 9 ? QStringLiteral("Edit%1").arg(n)
-                                       : QStringLiteral("sEdit%1").arg(n - 9));
+    return src.bilder.control(n <= 9 ? QStringLiteral("Edit%1").arg(n)
+                                     : QStringLiteral("sEdit%1").arg(n - 9));
 }
 
 } // namespace
 
-void fotoanhang(App &app, documents::WordSession &session)
+void fotoanhang(const Sources &src, documents::WordSession &session)
 {
     // The photos as the slots hold them now, saved or not.
     const auto slot = [&](int n) -> const inspection::PhotoSlot & {
-        return app.inspection().photos[std::size_t(n - 1)];
+        return src.inspection.photos[std::size_t(n - 1)];
     };
     const auto vorhanden = [&](int n) { return slot(n).isFilled(); };
     if (!vorhanden(1))
         return;
     session.insertDocument(QStringLiteral("NeueSeite"),
-                           core::platform::joinPath(app.inspection().context.TemplatesFolder,
+                           core::platform::joinPath(src.inspection.context.TemplatesFolder,
                                                     QStringLiteral("SkizzenFA/Fotodokumentation.docx")),
                            true);
     // Photos 7, 13 and 19 each open a page; without its first photo the page and the later ones go.
@@ -489,11 +489,11 @@ void fotoanhang(App &app, documents::WordSession &session)
     for (int n = 1; n <= last; ++n) {
         if (!vorhanden(n))
             continue;
-        session.insertPicture(QStringLiteral("Bild%1").arg(n), photos::printCopyJpeg(slot(n)),
+        session.insertPicture(QStringLiteral("Bild%1").arg(n), areas::photos::printCopyJpeg(slot(n)),
                               slot(n).FotoName);
-        if (const core::Control *text = beschreibung(app, n))
+        if (const core::Control *text = beschreibung(src, n))
             session.setText(QStringLiteral("Text%1").arg(n), text->text());
     }
 }
 
-} // namespace app::builders::bericht
+} // namespace documents::builders::bericht

@@ -3,7 +3,7 @@
 #include "core/controls.h"
 #include "documents/wordsession.h"
 
-namespace app::builders::bericht {
+namespace documents::builders::bericht {
 
 Source text(const core::Control &control)
 {
@@ -95,4 +95,4 @@ void write(documents::WordSession &session, std::span<const Row> rows)
         writeRow(session, row);
 }
 
-} // namespace app::builders::bericht
+} // namespace documents::builders::bericht

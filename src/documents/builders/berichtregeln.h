@@ -12,7 +12,7 @@ namespace documents {
 class WordSession;
 }
 
-namespace app::builders::bericht {
+namespace documents::builders::bericht {
 
 // How a row of the report tables writes its field(s):
 //   Text    the text of the source, when the source applies
@@ -50,4 +50,4 @@ Source none();
 
 void write(documents::WordSession &session, std::span<const Row> rows);
 
-} // namespace app::builders::bericht
+} // namespace documents::builders::bericht

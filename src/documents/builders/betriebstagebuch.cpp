@@ -1,6 +1,5 @@
 #include "documents/builders/betriebstagebuch.h"
 
-#include "app/app.h"
 #include "areas/abscheideranlageform.h"
 #include "areas/faform.h"
 #include "areas/kombianlageform.h"
@@ -13,9 +12,10 @@
 #include "core/formats.h"
 #include "core/platform.h"
 #include "documents/builders/briefkopf.h"
+#include "documents/builders/sources.h"
 #include "documents/wordsession.h"
 
-namespace app::builders {
+namespace documents::builders {
 
 namespace {
 
@@ -44,7 +44,7 @@ QString metres(const core::TextField &field)
 }
 
 // Diameter of the tank, or length X width when it is rectangular.
-QString tankSize(const TBautechnik &c)
+QString tankSize(const calc::TBautechnik &c)
 {
     if (c.CheckBox11.checked())
         return metres(c.Monolith.Edit1) + QStringLiteral(" X ") + metres(c.Monolith.Edit2);
@@ -52,7 +52,7 @@ QString tankSize(const TBautechnik &c)
 }
 
 // The shaft cover in millimetres (entered in metres).
-QString coverSize(const TBautechnik &c)
+QString coverSize(const calc::TBautechnik &c)
 {
     const auto mm = [](const core::TextField &field) {
         return core::general(core::toDouble(field.text()) * 1000);
@@ -63,7 +63,7 @@ QString coverSize(const TBautechnik &c)
 }
 
 // Half the water depth in centimetres: the grease layer the separator may hold.
-QString greaseLayer(const TBautechnik &c)
+QString greaseLayer(const calc::TBautechnik &c)
 {
     return core::fixed(core::toDouble(c.AuslaufH.text()) / 2 * 100, 5, 0);
 }
@@ -79,41 +79,41 @@ void tickByIndex(documents::WordSession &session, int index,
 
 } // namespace
 
-void Betriebstagebuch(App &app, documents::WordSession &session)
+void Betriebstagebuch(const Sources &src, documents::WordSession &session)
 {
-    const areas::Projektkopf &main = app.kopf();
-    const TAbscheideranlageForm &config = app.abscheideranlage();
+    const areas::Projektkopf &main = src.kopf;
+    const areas::TAbscheideranlageForm &config = src.abscheideranlage;
     const Party party{main};
     session.start(QStringLiteral("MS Word Dokument vorbereiten"),
                   QStringLiteral("Daten werden an MS Word übertragen..."), 400);
     session.advance(30);
     const QString templatePath = core::platform::joinPath(
-        app.inspection().context.TemplatesFolder, QStringLiteral("SkizzenFA/Betriebstagebuch_FA.docx"));
+        src.inspection.context.TemplatesFolder, QStringLiteral("SkizzenFA/Betriebstagebuch_FA.docx"));
     session.advance(30);
     if (!session.newDocument(templatePath))
         return;
-    writeLetterhead(app, session, QStringLiteral("Betriebstagebuch"));
+    writeLetterhead(src, session, QStringLiteral("Betriebstagebuch"));
 
     writeFields(session, {{QStringLiteral("Text1"), party.firm()},
                           {QStringLiteral("Text2"), main.Standortedit.text()},
-                          {QStringLiteral("Entleerungsturnus"), app.wartung().EntsorgungsturnusEdit.text()},
+                          {QStringLiteral("Entleerungsturnus"), src.wartung.EntsorgungsturnusEdit.text()},
                           {QStringLiteral("LetzteGI"), core::formatDate(main.DatumEdit.date())},
                           {QStringLiteral("NaechsteGI"),
-                           core::formatDate(app.inspection().context.NextInspectionDate)}});
-    const inspection::PhotoSlot &first = app.inspection().photos[0];
+                           core::formatDate(src.inspection.context.NextInspectionDate)}});
+    const inspection::PhotoSlot &first = src.inspection.photos[0];
     if (first.isFilled())
         session.insertPicture(QStringLiteral("Bild1"), first.bytes, first.FotoName);
     writeFields(session, {{QStringLiteral("Text4"), party.firm()},
                           {QStringLiteral("Text5"), party.address()},
                           {QStringLiteral("Text6"), main.Standortedit.text()}});
     tickByIndex(session, config.AnordnungRadioGroup.index(), {{0, "Check1"}, {1, "Check2"}, {2, "Check3"}});
-    const int kombi = app.kombianlage().EinbauortRadioGroup.index();
-    const int fa = app.fa().EinbauortRadioGroup.index();
+    const int kombi = src.kombianlage.EinbauortRadioGroup.index();
+    const int fa = src.fa.EinbauortRadioGroup.index();
     if (kombi == 0 && fa == 0)
         session.setCheckBox(QStringLiteral("Check5"), true);
     if (kombi >= 0 && kombi <= 1 && fa >= 0 && fa <= 1 && (kombi == 1 || fa == 1))
         session.setCheckBox(QStringLiteral("Check6"), true);
-    const int interval = app.wartung().EntsorgungsturnusEdit.index();
+    const int interval = src.wartung.EntsorgungsturnusEdit.index();
     tickByIndex(session, interval >= 2 && interval <= 5 ? 2 : interval,
                 {{0, "Check7"}, {1, "Check8"}, {2, "Check9"}});
     const int business = main.BetreiberBetriebComboBox.index();
@@ -141,11 +141,11 @@ void Betriebstagebuch(App &app, documents::WordSession &session)
                           {QStringLiteral("Text9"), party.contact()}});
 
     session.advance(60);
-    const TBautechnik &faConstruction = app.bautechnikFA();
-    const inspection::ConstructionRecord &faRecord = app.inspection().constructionFA;
+    const calc::TBautechnik &faConstruction = src.bautechnikFA;
+    const inspection::ConstructionRecord &faRecord = src.inspection.constructionFA;
     // Only the parts the system has keep their section.
     if (config.KombianlageRadioGroup.index() == 0) {
-        const TKombianlageForm &k = app.kombianlage();
+        const areas::TKombianlageForm &k = src.kombianlage;
         writeFields(session, {{QStringLiteral("Text10"), chosen(k.HerstellerComboBox)},
                               {QStringLiteral("Text11"), k.TypenbezeichnungEdit.text()},
                               {QStringLiteral("Text12"), k.PruefzeichenEdit.text()},
@@ -163,14 +163,14 @@ void Betriebstagebuch(App &app, documents::WordSession &session)
     }
     session.advance(80);
     if (config.SchlammfangRadioGroup.index() == 0) {
-        const TSFForm &sf = app.sf();
-        const TBautechnik &sfConstruction = app.bautechnikSF();
+        const areas::TSFForm &sf = src.sf;
+        const calc::TBautechnik &sfConstruction = src.bautechnikSF;
         writeFields(session,
                     {{QStringLiteral("Text26"), chosen(sf.HerstellerComboBox)},
                      {QStringLiteral("Text27"), sf.TypenbezeichnungEdit.text()},
                      {QStringLiteral("Text28"), sf.PruefzeichenEdit.text()},
                      {QStringLiteral("Text29"), tankSize(sfConstruction)},
-                     {QStringLiteral("Text30"), twoDecimals(app.inspection().constructionSF.gesamtTiefe)},
+                     {QStringLiteral("Text30"), twoDecimals(src.inspection.constructionSF.gesamtTiefe)},
                      {QStringLiteral("Text31"), metres(sfConstruction.AuslaufH)},
                      {QStringLiteral("Text32"), chosen(sf.LiterEdit)},
                      {QStringLiteral("Text33"), greaseLayer(sfConstruction)},
@@ -180,7 +180,7 @@ void Betriebstagebuch(App &app, documents::WordSession &session)
         session.removeBookmarkRange(QStringLiteral("Schlammfang"));
     }
     if (config.AbscheiderRadioGroup.index() == 0) {
-        const TFAForm &f = app.fa();
+        const areas::TFAForm &f = src.fa;
         writeFields(session, {{QStringLiteral("Text38"), chosen(f.HerstellerComboBox)},
                               {QStringLiteral("Text39"), f.TypenbezeichnungEdit.text()},
                               {QStringLiteral("Text40"), f.PruefzeichenEdit.text()},
@@ -195,7 +195,7 @@ void Betriebstagebuch(App &app, documents::WordSession &session)
         session.removeBookmarkRange(QStringLiteral("Fettabscheider"));
     }
     if (config.ProbenahmeRadioGroup.index() == 0) {
-        const TPForm &p = app.p();
+        const areas::TPForm &p = src.p;
         writeFields(session, {{QStringLiteral("ProbenahmeArt"), chosen(p.ProbenahmeArtRadioGroup)},
                               {QStringLiteral("ProbenahmeHersteller"), chosen(p.HerstellerComboBox)},
                               {QStringLiteral("ProbenahmePruefzeichen"), p.PruefzeichenDatumEdit.text()},
@@ -207,4 +207,4 @@ void Betriebstagebuch(App &app, documents::WordSession &session)
     session.finish(QStringLiteral("Betriebstagebuch"));
 }
 
-} // namespace app::builders
+} // namespace documents::builders

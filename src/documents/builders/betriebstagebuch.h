@@ -4,16 +4,13 @@ namespace documents {
 class WordSession;
 }
 
-namespace app {
+namespace documents::builders {
 
-class App;
-
-namespace builders {
+struct Sources;
 
 // Fills the first pages of the operating log from the project: the party, the site,
 // arrangement, installation, disposal interval, kind of establishment, sewer system
 // and the key data of compact unit, sludge trap and separator.
-void Betriebstagebuch(App &app, documents::WordSession &session);
+void Betriebstagebuch(const Sources &src, documents::WordSession &session);
 
-} // namespace builders
-} // namespace app
+} // namespace documents::builders

@@ -1,20 +1,20 @@
 #include "documents/builders/briefkopf.h"
 
-#include "app/app.h"
 #include "areas/projektkopf.h"
 #include "core/controls.h"
 #include "core/formats.h"
+#include "documents/builders/sources.h"
 #include "documents/wordsession.h"
 #include "utilities/einstellungenform.h"
 
 #include <QStringList>
 
-namespace app::builders {
+namespace documents::builders {
 
-void writeLetterhead(const App &app, documents::WordSession &session, const QString &title)
+void writeLetterhead(const Sources &src, documents::WordSession &session, const QString &title)
 {
-    const areas::Projektkopf &main = app.kopf();
-    const TEinstellungenForm &settings = app.einstellungen();
+    const areas::Projektkopf &main = src.kopf;
+    const utilities::TEinstellungenForm &settings = src.einstellungen;
     QStringList project;
     for (const QString &part : {main.Standortedit.text(), main.AuftraggeberFirmaEdit.text()})
         if (!part.trimmed().isEmpty())
@@ -48,4 +48,4 @@ QString twoDecimals(double value)
     return core::fixed(value, 15, 2);
 }
 
-} // namespace app::builders
+} // namespace documents::builders

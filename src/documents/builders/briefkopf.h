@@ -12,17 +12,15 @@ namespace documents {
 class WordSession;
 }
 
-namespace app {
+namespace documents::builders {
 
-class App;
-
-namespace builders {
+struct Sources;
 
 // Fills the header and footer every handed-over document carries — the inspector's firm
 // ("KopfFirma"), location and client of the project ("FussProjekt"), the inspection date
 // ("FussDatum"); the template adds "Seite x von y" — and sets the document properties:
 // `title`, the project as subject, the inspector as author.
-void writeLetterhead(const App &app, documents::WordSession &session, const QString &title);
+void writeLetterhead(const Sources &src, documents::WordSession &session, const QString &title);
 
 // A text form field and the text it gets.
 struct Field {
@@ -38,5 +36,4 @@ QString chosen(const core::ChoiceList &list);
 // Two decimals of the value itself ("12,60"): every figure of a sum reads as it adds up.
 QString twoDecimals(double value);
 
-} // namespace builders
-} // namespace app
+} // namespace documents::builders

@@ -1,17 +1,17 @@
 #include "documents/builders/documentcommand.h"
 
-#include "app/app.h"
 #include "documents/builders/bemessungsblatt.h"
+#include "documents/builders/sources.h"
 #include "documents/wordsession.h"
 
-namespace app::builders {
+namespace documents::builders {
 
-void runDocumentCommand(App &app, const std::function<void(documents::WordSession &)> &build)
+void runDocumentCommand(const Sources &src, const std::function<void(documents::WordSession &)> &build)
 {
-    documents::WordSession session(app.ui(), outputFolder());
-    if (app.inspection().context.AlsoSavePdf)
-        session.setPdfConverter(app.pdfConverter());
+    documents::WordSession session(src.ui, outputFolder());
+    if (src.inspection.context.AlsoSavePdf)
+        session.setPdfConverter(src.pdfConverter);
     build(session);
 }
 
-} // namespace app::builders
+} // namespace documents::builders

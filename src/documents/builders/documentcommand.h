@@ -6,15 +6,12 @@ namespace documents {
 class WordSession;
 }
 
-namespace app {
+namespace documents::builders {
 
-class App;
-
-namespace builders {
+struct Sources;
 
 // Runs a document builder as the document commands do: into the output folder, and
 // converted to PDF as well when the user chose "zusätzlich als PDF speichern".
-void runDocumentCommand(App &app, const std::function<void(documents::WordSession &)> &build);
+void runDocumentCommand(const Sources &src, const std::function<void(documents::WordSession &)> &build);
 
-} // namespace builders
-} // namespace app
+} // namespace documents::builders

@@ -1,12 +1,12 @@
 #include "documents/builders/fotodokumentation.h"
 
-#include "app/app.h"
 #include "areas/bilderform.h"
 #include "core/platform.h"
 #include "documents/builders/briefkopf.h"
+#include "documents/builders/sources.h"
 #include "documents/wordsession.h"
 
-namespace app::builders {
+namespace documents::builders {
 
 namespace {
 
@@ -44,28 +44,28 @@ void placePhotos(documents::WordSession &session, const inspection::PhotoSlots &
     }
 }
 
-PhotoDescriptions photoDescriptions(const App &app)
+PhotoDescriptions photoDescriptions(const Sources &src)
 {
     PhotoDescriptions descriptions;
     for (int n = 1; n <= inspection::PhotoSlotCount; ++n)
-        descriptions[std::size_t(n - 1)] = app.bilder().description(n).text();
+        descriptions[std::size_t(n - 1)] = src.bilder.description(n).text();
     return descriptions;
 }
 
-void Fotodokumentation(App &app, documents::WordSession &session)
+void Fotodokumentation(const Sources &src, documents::WordSession &session)
 {
     session.start(QStringLiteral("MS Word Dokument vorbereiten"),
                   QStringLiteral("Daten werden an MS Word übertragen..."), 190);
     session.advance(30);
-    const QString templatePath = core::platform::joinPath(app.inspection().context.TemplatesFolder,
+    const QString templatePath = core::platform::joinPath(src.inspection.context.TemplatesFolder,
                                                           QStringLiteral("SkizzenFA/Fotodokumentation.docx"));
     if (!session.newDocument(templatePath))
         return;
     session.advance(30);
-    writeLetterhead(app, session, QStringLiteral("Fotodokumentation"));
-    placePhotos(session, app.inspection().photos, photoDescriptions(app));
+    writeLetterhead(src, session, QStringLiteral("Fotodokumentation"));
+    placePhotos(session, src.inspection.photos, photoDescriptions(src));
     session.advance(130);
     session.finish(QStringLiteral("Fotodokumentation"));
 }
 
-} // namespace app::builders
+} // namespace documents::builders

@@ -10,11 +10,9 @@ namespace documents {
 class WordSession;
 }
 
-namespace app {
+namespace documents::builders {
 
-class App;
-
-namespace builders {
+struct Sources;
 
 using PhotoDescriptions = std::array<QString, inspection::PhotoSlotCount>;
 
@@ -27,11 +25,10 @@ void placePhotos(documents::WordSession &session, const inspection::PhotoSlots &
                  const PhotoDescriptions &descriptions);
 
 // The descriptions of the photo window, photo 1 to 20.
-PhotoDescriptions photoDescriptions(const App &app);
+PhotoDescriptions photoDescriptions(const Sources &src);
 
 // The photo documentation: Fotodokumentation.docx of the templates folder, with the
 // letterhead and the photos of the photo window.
-void Fotodokumentation(App &app, documents::WordSession &session);
+void Fotodokumentation(const Sources &src, documents::WordSession &session);
 
-} // namespace builders
-} // namespace app
+} // namespace documents::builders

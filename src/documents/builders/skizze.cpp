@@ -1,15 +1,15 @@
 #include "documents/builders/skizze.h"
 
-#include "app/app.h"
-#include "app/settings.h"
 #include "areas/projektkopf.h"
 #include "calc/construction.h"
 #include "core/formats.h"
 #include "core/inifile.h"
 #include "core/platform.h"
+#include "core/settings.h"
+#include "documents/builders/sources.h"
 #include "documents/wordsession.h"
 
-namespace app::builders {
+namespace documents::builders {
 
 namespace {
 
@@ -23,7 +23,7 @@ QString millimetres(double metres)
 // The settings keep the names of the Word-97 templates; ours are their .docx namesakes.
 QString templatePath(const inspection::Context &ctx, const QString &key)
 {
-    const core::IniFile settings(ctx.SettingsFolder + settings::UserFileName);
+    const core::IniFile settings(ctx.SettingsFolder + core::settings::UserFileName);
     QString stored = settings.value(QStringLiteral("SkizzenSpeicherorte"), key);
     if (stored.endsWith(QLatin1String(".doc"), Qt::CaseInsensitive))
         stored += u'x';
@@ -64,24 +64,24 @@ QString skizzenWert(const inspection::ConstructionRecord &r, Mass mass)
     return {};
 }
 
-void Skizze(App &app, const inspection::ConstructionRecord &record, const QString &anlage,
+void Skizze(const Sources &src, const inspection::ConstructionRecord &record, const QString &anlage,
             documents::WordSession &session)
 {
     const documents::sketch::Row *row = documents::sketch::rowFor(record.code);
     if (!row) {
-        app.ui().message(
+        src.ui.message(
             QStringLiteral("Für diese Kombination wurden leider noch keine Werte deklariert. Keine "
                            "Skizzenerstellung möglich."));
         return;
     }
-    const QString path = templatePath(app.inspection().context, QString::fromLatin1(row->key));
+    const QString path = templatePath(src.inspection.context, QString::fromLatin1(row->key));
     const std::vector<documents::sketch::Field> fields = documents::sketch::fieldsInOrder(*row);
     session.start(QStringLiteral("Skizze erzeugen"), QStringLiteral("Daten werden an MS Word übertragen..."),
                   int(fields.size()) + 2);
     if (!session.newDocument(path))
         return;
     session.setText(QStringLiteral("Anlage"), anlage);
-    session.setText(QStringLiteral("Standort"), app.kopf().Standortedit.text());
+    session.setText(QStringLiteral("Standort"), src.kopf.Standortedit.text());
     session.advance(2);
     for (const documents::sketch::Field &field : fields) {
         session.setText(QString::fromLatin1(field.name), skizzenWert(record, field.mass));
@@ -90,4 +90,4 @@ void Skizze(App &app, const inspection::ConstructionRecord &record, const QStrin
     session.finish(QStringLiteral("Skizze_") + QString::fromLatin1(row->key));
 }
 
-} // namespace app::builders
+} // namespace documents::builders

@@ -13,11 +13,9 @@ namespace documents {
 class WordSession;
 }
 
-namespace app {
+namespace documents::builders {
 
-class App;
-
-namespace builders {
+struct Sources;
 
 // The text a sketch shows for one quantity of the record: lengths in millimetres
 // without decimals, the nominal sizes as they are.
@@ -26,8 +24,7 @@ QString skizzenWert(const inspection::ConstructionRecord &record, documents::ske
 // The dimensioned sketch of one construction record: picks the template of its component
 // code from the settings section SkizzenSpeicherorte and fills it. A combination without
 // template is refused with a message before anything starts.
-void Skizze(App &app, const inspection::ConstructionRecord &record, const QString &anlage,
+void Skizze(const Sources &src, const inspection::ConstructionRecord &record, const QString &anlage,
             documents::WordSession &session);
 
-} // namespace builders
-} // namespace app
+} // namespace documents::builders

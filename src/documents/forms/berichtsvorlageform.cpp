@@ -1,19 +1,18 @@
 #include "documents/forms/berichtsvorlageform.h"
 
-#include "app/app.h"
 #include "core/platform.h"
 #include "documents/forms/templateinstallation.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-namespace app {
+namespace documents {
 
 using core::platform::joinPath;
 
-TBerichtsVorlageBearbeitenForm::TBerichtsVorlageBearbeitenForm(App &app)
-    : AppForm(app, QStringLiteral("TBerichtsVorlageBearbeitenForm"),
-              QStringLiteral("MS Word Berichtsvorlagen bearbeiten"))
+TBerichtsVorlageBearbeitenForm::TBerichtsVorlageBearbeitenForm(core::Ui &ui, inspection::Inspection &state)
+    : inspection::InspectionForm(ui, state, QStringLiteral("TBerichtsVorlageBearbeitenForm"),
+                                 QStringLiteral("MS Word Berichtsvorlagen bearbeiten"))
 {
     JvDirectoryEdit1.setLabel(QStringLiteral("Verzeichnis der Berichtsvorlagen:"));
     JvFileListBox1.setLabel(QStringLiteral("MS Word Anlagenskizzen- und weitere Vorlagen:"));
@@ -119,7 +118,7 @@ void TBerichtsVorlageBearbeitenForm::Button1Click()
     inspection::Context &ctx = inspection().context;
     ctx.TemplateSourceFolder = ctx.TemplatesFolder;
     ctx.TemplatesFolder = folder;
-    templates::install(app());
+    templates::install(ui(), inspection().context);
     listSketchTemplates();
 }
 
@@ -136,9 +135,16 @@ void TBerichtsVorlageBearbeitenForm::Button2Click()
     }
     ctx.TemplateSourceFolder = ctx.ProgramFolder;
     ctx.TemplatesFolder = folder;
-    templates::install(app());
+    templates::install(ui(), inspection().context);
     JvDirectoryEdit1.setText(folder);
     listSketchTemplates();
 }
 
-} // namespace app
+void TBerichtsVorlageBearbeitenForm::showTemplateNames(const QStringList &names)
+{
+    core::Button *buttons[] = {&sButton1, &sButton2, &sButton3};
+    for (int i = 0; i < 3; ++i)
+        buttons[i]->setCaption(names.value(i));
+}
+
+} // namespace documents

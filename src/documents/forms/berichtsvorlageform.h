@@ -1,14 +1,14 @@
 #pragma once
 
-#include "app/appform.h"
+#include "inspection/inspectionform.h"
 
-namespace app {
+namespace documents {
 
 // Opens the user's Word templates for editing, shows which ones differ from the
 // program's copies, and moves the templates folder.
-class TBerichtsVorlageBearbeitenForm : public AppForm {
+class TBerichtsVorlageBearbeitenForm : public inspection::InspectionForm {
 public:
-    explicit TBerichtsVorlageBearbeitenForm(App &app);
+    TBerichtsVorlageBearbeitenForm(core::Ui &ui, inspection::Inspection &state);
 
     core::TextField JvDirectoryEdit1{this, QStringLiteral("JvDirectoryEdit1")};
     core::Button JvDirectoryEdit1Button{this, QStringLiteral("JvDirectoryEdit1Button"),
@@ -33,6 +33,8 @@ public:
     void JvFileListBox1DblClick();
     // Opens TemplatesFolder + "/" + file with the default application.
     void openTemplate(const QString &file);
+    // The three template buttons carry the names of the report templates.
+    void showTemplateNames(const QStringList &names);
 
 protected:
     void FormShow() override;
@@ -42,4 +44,4 @@ private:
     void listSketchTemplates();
 };
 
-} // namespace app
+} // namespace documents

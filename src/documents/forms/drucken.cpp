@@ -1,14 +1,11 @@
 #include "documents/forms/drucken.h"
 
-#include "app/app.h"
-#include "areas/projektkopf.h"
-#include "documents/builders/bericht.h"
-#include "documents/builders/documentcommand.h"
+namespace documents {
 
-namespace app {
-
-TDrucken::TDrucken(App &app, std::function<void(bool)> setAlsoSavePdf)
-    : AppForm(app, QStringLiteral("TDrucken"), QStringLiteral("Bericht erstellen"))
+TDrucken::TDrucken(core::Ui &ui, inspection::Inspection &state, std::function<void(bool)> setAlsoSavePdf,
+                   std::function<void()> writeReport)
+    : inspection::InspectionForm(ui, state, QStringLiteral("TDrucken"), QStringLiteral("Bericht erstellen"))
+    , m_writeReport(std::move(writeReport))
 {
     const QString proposal = QStringLiteral("Ein vorgeschlagener Wert! Sie können ihn beliebig ändern.");
     ComboBox2.setHint(proposal);
@@ -29,9 +26,16 @@ void TDrucken::Button1Click()
     const int index = ComboBox1.index();
     if (index >= 0 && index < 3)
         Berichtsvorlage = QString::fromLatin1(files[index]);
-    builders::runDocumentCommand(
-        app(), [this](documents::WordSession &s) { builders::SendennachMSWordnurBericht(app(), s); });
+    m_writeReport();
     close();
 }
 
-} // namespace app
+void TDrucken::showChoices(const QStringList &templateNames, const QStringList &inspectors)
+{
+    ComboBox1.setItems(templateNames);
+    ComboBox1.setIndex(0);
+    ComboBox2.setItems(inspectors);
+    ComboBox2.setIndex(0);
+}
+
+} // namespace documents

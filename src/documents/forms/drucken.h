@@ -1,15 +1,17 @@
 #pragma once
 
-#include "app/appform.h"
+#include "inspection/inspectionform.h"
 
-namespace app {
+namespace documents {
 
 // The report dialog: template, inspector, next inspection, deadline proposal, attachments.
-class TDrucken : public AppForm {
+class TDrucken : public inspection::InspectionForm {
 public:
     // `setAlsoSavePdf` keeps the one "zusätzlich als PDF speichern" setting, which the main
     // window's menu shows too.
-    TDrucken(App &app, std::function<void(bool)> setAlsoSavePdf);
+    // `writeReport` makes the report from the chosen template.
+    TDrucken(core::Ui &ui, inspection::Inspection &state, std::function<void(bool)> setAlsoSavePdf,
+             std::function<void()> writeReport);
 
     core::ChoiceList ComboBox1{this, QStringLiteral("ComboBox1")};
     core::ChoiceList ComboBox2{this, QStringLiteral("ComboBox2"), {}, true};
@@ -48,6 +50,12 @@ public:
     QString Berichtsvorlage;
 
     void Button1Click();
+
+    // The template and inspector lists, each with its first entry chosen.
+    void showChoices(const QStringList &templateNames, const QStringList &inspectors);
+
+private:
+    std::function<void()> m_writeReport;
 };
 
-} // namespace app
+} // namespace documents

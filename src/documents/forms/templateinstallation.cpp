@@ -1,9 +1,9 @@
 #include "documents/forms/templateinstallation.h"
 
-#include "app/app.h"
-#include "app/settings.h"
 #include "core/inifile.h"
+#include "core/settings.h"
 #include "core/textfile.h"
+#include "inspection/context.h"
 #include "utilities/transfer.h"
 
 #include <QDir>
@@ -12,7 +12,7 @@
 
 #include <filesystem>
 
-namespace app::templates {
+namespace documents::templates {
 
 namespace {
 
@@ -45,9 +45,9 @@ core::WriteResult copyFile(const QString &from, const QString &to)
 
 // Built under a temporary name like every folder copy, so an interrupted copy is tried again
 // next time; the files keep their times as the single templates do.
-core::WriteResult copyFolder(App &app, const QString &from, const QString &to)
+core::WriteResult copyFolder(core::Ui &ui, const QString &from, const QString &to)
 {
-    transfer::TreeCopy copy(app.ui(), {});
+    utilities::transfer::TreeCopy copy(ui, {});
     if (!copy.copyFolder(from, to))
         return {false, copy.error()};
     for (QDirIterator it(from, QDir::Files | QDir::NoSymLinks, QDirIterator::Subdirectories); it.hasNext();) {
@@ -58,12 +58,12 @@ core::WriteResult copyFolder(App &app, const QString &from, const QString &to)
 }
 
 // Success is announced only when the copy was written.
-void reportCopy(App &app, const core::WriteResult &written, const QString &done)
+void reportCopy(core::Ui &ui, const core::WriteResult &written, const QString &done)
 {
     if (written.ok)
-        app.ui().message(done);
+        ui.message(done);
     else
-        app.ui().message(written.error, {}, core::MessageKind::Warning);
+        ui.message(written.error, {}, core::MessageKind::Warning);
 }
 
 } // namespace
@@ -75,9 +75,8 @@ int CompareFileCreationTimeUtc(const QString &first, const QString &second)
     return a > b ? 1 : (a == b ? 0 : -1);
 }
 
-void install(App &app)
+void install(core::Ui &ui, inspection::Context &ctx)
 {
-    inspection::Context &ctx = app.inspection().context;
     QStringList failures;
     for (const char *name : ReportTemplates) {
         const QString target = joinPath(ctx.TemplatesFolder, QString::fromLatin1(name));
@@ -90,25 +89,24 @@ void install(App &app)
     const QString sketches = joinPath(ctx.TemplatesFolder, QStringLiteral("SkizzenFA"));
     const QString sketchSource = joinPath(ctx.TemplateSourceFolder, QStringLiteral("SkizzenFA"));
     if (!QFileInfo::exists(sketches) && QFileInfo(sketchSource).isDir())
-        if (const core::WriteResult written = copyFolder(app, sketchSource, sketches); !written.ok)
+        if (const core::WriteResult written = copyFolder(ui, sketchSource, sketches); !written.ok)
             failures << written.error;
     if (failures.isEmpty())
-        app.ui().message(QStringLiteral("Die Berichtsvorlagen wurden in folgenden Ordner installiert: ") +
-                             ctx.TemplatesFolder,
-                         {}, core::MessageKind::Information);
+        ui.message(QStringLiteral("Die Berichtsvorlagen wurden in folgenden Ordner installiert: ") +
+                       ctx.TemplatesFolder,
+                   {}, core::MessageKind::Information);
     else
-        app.ui().message(
-            QStringLiteral("Die Berichtsvorlagen konnten nicht vollständig installiert werden:\n") +
-                failures.join(u'\n'),
-            {}, core::MessageKind::Warning);
-    core::IniFile machine(ctx.MachineSettingsFolder + settings::MachineFileName);
+        ui.message(QStringLiteral("Die Berichtsvorlagen konnten nicht vollständig installiert werden:\n") +
+                       failures.join(u'\n'),
+                   {}, core::MessageKind::Warning);
+    core::IniFile machine(ctx.MachineSettingsFolder + core::settings::MachineFileName);
     const auto written =
         machine.write(QStringLiteral("WordVorlage"), QStringLiteral("Pfad"), ctx.TemplatesFolder);
     if (!written.ok)
-        app.ui().message(written.error, {}, core::MessageKind::Warning);
+        ui.message(written.error, {}, core::MessageKind::Warning);
 }
 
-void refresh(App &app)
+void refresh(core::Ui &ui, inspection::Context &ctx)
 {
     struct Offer {
         const char *file;
@@ -133,33 +131,31 @@ void refresh(App &app)
          "Vorlage nun überschreiben? ",
          "Die MS Word-Vorlage \"Bemessung\" wurde aktualisiert!"},
     };
-    const inspection::Context &ctx = app.inspection().context;
     for (const Offer &offer : offers) {
         const QString source = joinPath(ctx.ProgramFolder, QString::fromLatin1(offer.file));
         const QString inUse = joinPath(ctx.TemplatesFolder, QString::fromLatin1(offer.file));
         if (!QFileInfo::exists(source) || !QFileInfo::exists(inUse) ||
             CompareFileCreationTimeUtc(source, inUse) != 1)
             continue;
-        if (app.ui().question(QString::fromUtf8(offer.question), {}, core::Buttons::YesNoCancel) ==
+        if (ui.question(QString::fromUtf8(offer.question), {}, core::Buttons::YesNoCancel) ==
             core::Answer::Yes) {
-            reportCopy(app, copyFile(source, inUse), QString::fromUtf8(offer.done));
+            reportCopy(ui, copyFile(source, inUse), QString::fromUtf8(offer.done));
         }
     }
 }
 
-void refreshSketchFolderTemplate(App &app, const QString &fileName, const QString &addedMessage,
-                                 const QString &updateQuestion)
+void refreshSketchFolderTemplate(core::Ui &ui, inspection::Context &ctx, const QString &fileName,
+                                 const QString &addedMessage, const QString &updateQuestion)
 {
-    const inspection::Context &ctx = app.inspection().context;
     const QString file = joinPath(ctx.TemplatesFolder, QStringLiteral("SkizzenFA/") + fileName);
     const QString source = joinPath(ctx.ProgramFolder, QStringLiteral("SkizzenFA/") + fileName);
     if (!QFileInfo::exists(source))
         return;
     if (!QFileInfo::exists(file))
-        reportCopy(app, copyFile(source, file), addedMessage);
+        reportCopy(ui, copyFile(source, file), addedMessage);
     if (QFileInfo::exists(file) && CompareFileCreationTimeUtc(source, file) == 1 &&
-        app.ui().question(updateQuestion, {}, core::Buttons::YesNoCancel) == core::Answer::Yes)
-        reportCopy(app, copyFile(source, file), addedMessage);
+        ui.question(updateQuestion, {}, core::Buttons::YesNoCancel) == core::Answer::Yes)
+        reportCopy(ui, copyFile(source, file), addedMessage);
 }
 
-} // namespace app::templates
+} // namespace documents::templates

@@ -2,9 +2,14 @@
 
 #include <QString>
 
-namespace app {
+namespace core {
+class Ui;
+}
+namespace inspection {
+struct Context;
+}
 
-class App;
+namespace documents {
 
 // Puts the Word templates where the user works with them and offers newer ones.
 namespace templates {
@@ -13,12 +18,12 @@ namespace templates {
 int CompareFileCreationTimeUtc(const QString &first, const QString &second);
 
 // Copies missing templates from TemplateSourceFolder into TemplatesFolder and stores the folder.
-void install(App &app);
+void install(core::Ui &ui, inspection::Context &ctx);
 // Offers to overwrite each report template whose program copy is newer.
-void refresh(App &app);
+void refresh(core::Ui &ui, inspection::Context &ctx);
 // The operating-log and photo-document templates: add when missing, offer a newer one.
-void refreshSketchFolderTemplate(App &app, const QString &fileName, const QString &addedMessage,
-                                 const QString &updateQuestion);
+void refreshSketchFolderTemplate(core::Ui &ui, inspection::Context &ctx, const QString &fileName,
+                                 const QString &addedMessage, const QString &updateQuestion);
 
 } // namespace templates
-} // namespace app
+} // namespace documents

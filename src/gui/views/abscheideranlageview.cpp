@@ -55,7 +55,7 @@ QGroupBox *questionGroup(const QString &title, std::initializer_list<core::Contr
     return group;
 }
 
-QGroupBox *componentsGroup(app::TAbscheideranlageForm &f, QWidget *parent)
+QGroupBox *componentsGroup(areas::TAbscheideranlageForm &f, QWidget *parent)
 {
     auto *group = new QGroupBox(QStringLiteral("Komponenten der Anlage"), parent);
     auto *grid = new QGridLayout(group);
@@ -75,7 +75,7 @@ QGroupBox *componentsGroup(app::TAbscheideranlageForm &f, QWidget *parent)
     return group;
 }
 
-void abscheideranlage(app::TAbscheideranlageForm &f, QWidget *host)
+void abscheideranlage(areas::TAbscheideranlageForm &f, QWidget *host)
 {
     auto *outer = new QVBoxLayout(host);
     outer->addWidget(headingLabel(f.TitelPanel.caption(), host));
@@ -108,7 +108,7 @@ void abscheideranlage(app::TAbscheideranlageForm &f, QWidget *host)
 
 void registerAbscheideranlageView()
 {
-    registerLayout<app::TAbscheideranlageForm>(abscheideranlage);
+    registerLayout<areas::TAbscheideranlageForm>(abscheideranlage);
 }
 
 } // namespace gui

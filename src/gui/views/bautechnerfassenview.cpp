@@ -9,7 +9,7 @@ namespace gui {
 
 namespace {
 
-void bautechnErfassenView(app::TBautechnErfassen &f, QWidget *host)
+void bautechnErfassenView(calc::TBautechnErfassen &f, QWidget *host)
 {
     auto *outer = new QVBoxLayout(host);
     QWidget *question = bold(makeWidget(f.Label1, host));
@@ -31,7 +31,7 @@ void bautechnErfassenView(app::TBautechnErfassen &f, QWidget *host)
 
 void registerBautechnErfassenView()
 {
-    registerLayout<app::TBautechnErfassen>(bautechnErfassenView);
+    registerLayout<calc::TBautechnErfassen>(bautechnErfassenView);
 }
 
 } // namespace gui

@@ -76,7 +76,7 @@ protected:
     }
 };
 
-QGroupBox *partGroup(app::TBautechnik &f, const app::TBautechnik::Teil &teil, QWidget *parent)
+QGroupBox *partGroup(calc::TBautechnik &f, const calc::TBautechnik::Teil &teil, QWidget *parent)
 {
     auto *box = new QGroupBox(teil.gruppe.title, parent);
     auto *grid = new QGridLayout(box);
@@ -84,14 +84,14 @@ QGroupBox *partGroup(app::TBautechnik &f, const app::TBautechnik::Teil &teil, QW
     grid->addWidget(makeWidget(teil.vorhanden, box), 0, 1);
     core::CheckBox *second = teil.rechteck ? teil.rechteck : &f.CheckBox12;
     grid->addWidget(makeWidget(*second, box), 0, 2, 1, 2);
-    app::TDeckelKreis &g = teil.gruppe;
+    calc::TDeckelKreis &g = teil.gruppe;
     const std::array<std::array<core::Control *, 3>, 3> rows{{{&g.Label1, &g.Edit1, &g.Label2},
                                                               {&g.Label3, &g.Edit2, &g.Label4},
                                                               {&g.Label5, &g.Edit3, &g.Label6}}};
     for (int r = 0; r < 3; ++r) {
         grid->addWidget(makeWidget(*rows[std::size_t(r)][0], box), r + 1, 0);
         QWidget *edit = makeWidget(*rows[std::size_t(r)][1], box);
-        applyKeyFilter(edit, &app::TBautechnik::DeckelEdit1KeyPress);
+        applyKeyFilter(edit, &calc::TBautechnik::DeckelEdit1KeyPress);
         grid->addWidget(edit, r + 1, 1);
         grid->addWidget(makeWidget(*rows[std::size_t(r)][2], box), r + 1, 2);
     }
@@ -101,7 +101,7 @@ QGroupBox *partGroup(app::TBautechnik &f, const app::TBautechnik::Teil &teil, QW
     return box;
 }
 
-void bautechnikView(app::TBautechnik &f, QWidget *host)
+void bautechnikView(calc::TBautechnik &f, QWidget *host)
 {
     auto *outer = new QVBoxLayout(host);
     outer->addWidget(headingLabel(f.KopfPanel.caption(), host));
@@ -128,10 +128,10 @@ void bautechnikView(app::TBautechnik &f, QWidget *host)
     auto *pipeGrid = new QGridLayout(pipes);
     addField(pipeGrid, f.Anzahl, pipes);
     addField(pipeGrid, f.EinlaufD, pipes);
-    applyKeyFilter(addField(pipeGrid, f.EinlaufH, pipes), &app::TBautechnik::DeckelEdit1KeyPress);
+    applyKeyFilter(addField(pipeGrid, f.EinlaufH, pipes), &calc::TBautechnik::DeckelEdit1KeyPress);
     pipeGrid->addWidget(new QLabel(QStringLiteral("meter"), pipes), pipeGrid->rowCount() - 1, 2);
     addField(pipeGrid, f.AuslaufD, pipes);
-    applyKeyFilter(addField(pipeGrid, f.AuslaufH, pipes), &app::TBautechnik::DeckelEdit1KeyPress);
+    applyKeyFilter(addField(pipeGrid, f.AuslaufH, pipes), &calc::TBautechnik::DeckelEdit1KeyPress);
     pipeGrid->addWidget(new QLabel(QStringLiteral("meter"), pipes), pipeGrid->rowCount() - 1, 2);
     pipeGrid->setColumnStretch(1, 1);
     right->addWidget(pipes);
@@ -154,8 +154,8 @@ void bautechnikView(app::TBautechnik &f, QWidget *host)
 
 void registerBautechnikView()
 {
-    registerLayout<app::TBautechnikFA>(bautechnikView);
-    registerLayout<app::TBautechnikSF>(bautechnikView);
+    registerLayout<calc::TBautechnikFA>(bautechnikView);
+    registerLayout<calc::TBautechnikSF>(bautechnikView);
 }
 
 } // namespace gui

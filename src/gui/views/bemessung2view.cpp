@@ -20,7 +20,7 @@ QGroupBox *question(core::ChoiceList &answer, core::Label &result, QWidget *pare
     return box;
 }
 
-void bemessung2View(app::TBemessung2Form &f, QWidget *host)
+void bemessung2View(calc::TBemessung2Form &f, QWidget *host)
 {
     auto *outer = new QVBoxLayout(host);
     outer->addWidget(question(f.RadioGroup1, f.Label2, host));
@@ -37,7 +37,7 @@ void bemessung2View(app::TBemessung2Form &f, QWidget *host)
 
 void registerBemessung2View()
 {
-    registerLayout<app::TBemessung2Form>(bemessung2View);
+    registerLayout<calc::TBemessung2Form>(bemessung2View);
 }
 
 } // namespace gui

@@ -21,7 +21,7 @@ using calcviews::emphasize;
 
 bool digit(QChar c)
 {
-    return c != u'\b' && app::eingabe::ziffernTaste(c);
+    return c != u'\b' && calc::eingabe::ziffernTaste(c);
 }
 
 // A quantity field whose caption is a label of its own, so both grey out together.
@@ -104,7 +104,7 @@ QHBoxLayout *buttonRow(std::initializer_list<core::Button *> buttons, QWidget *p
 
 // Each page scrolls on its own, so nothing is cut off on a small screen.
 
-void fleischPage(app::TBemessungForm &f, QVBoxLayout *page, QWidget *host)
+void fleischPage(calc::TBemessungForm &f, QVBoxLayout *page, QWidget *host)
 {
     QGridLayout *grid = nullptr;
     auto *amount = group(
@@ -129,7 +129,7 @@ void fleischPage(app::TBemessungForm &f, QVBoxLayout *page, QWidget *host)
     page->addStretch(1);
 }
 
-void kuechenPage(app::TBemessungForm &f, QVBoxLayout *page, QWidget *host)
+void kuechenPage(calc::TBemessungForm &f, QVBoxLayout *page, QWidget *host)
 {
     QGridLayout *grid = nullptr;
     auto *amount =
@@ -146,7 +146,7 @@ void kuechenPage(app::TBemessungForm &f, QVBoxLayout *page, QWidget *host)
     page->addStretch(1);
 }
 
-void summationPage(app::TBemessungForm &f, QVBoxLayout *page, QWidget *host)
+void summationPage(calc::TBemessungForm &f, QVBoxLayout *page, QWidget *host)
 {
     auto *columns = new QHBoxLayout;
     QGridLayout *grid = nullptr;
@@ -174,11 +174,11 @@ void summationPage(app::TBemessungForm &f, QVBoxLayout *page, QWidget *host)
     page->addStretch(1);
 }
 
-void bemessungView(app::TBemessungForm &f, QWidget *host)
+void bemessungView(calc::TBemessungForm &f, QWidget *host)
 {
     auto *outer = new QVBoxLayout(host);
     auto *tabs = makePages(f.PageControl1, host);
-    const std::array<void (*)(app::TBemessungForm &, QVBoxLayout *, QWidget *), 3> pages{
+    const std::array<void (*)(calc::TBemessungForm &, QVBoxLayout *, QWidget *), 3> pages{
         fleischPage, kuechenPage, summationPage};
     const std::array<std::initializer_list<core::Button *>, 3> buttons{
         {{&f.Button2, &f.Button1, &f.Button6},
@@ -201,7 +201,7 @@ void bemessungView(app::TBemessungForm &f, QWidget *host)
 
 void registerBemessungView()
 {
-    registerLayout<app::TBemessungForm>(bemessungView);
+    registerLayout<calc::TBemessungForm>(bemessungView);
 }
 
 } // namespace gui

@@ -13,7 +13,7 @@ namespace gui {
 namespace {
 
 // Each report template beside its status, so the status says which template it means.
-void berichtsvorlage(app::TBerichtsVorlageBearbeitenForm &f, QWidget *host)
+void berichtsvorlage(documents::TBerichtsVorlageBearbeitenForm &f, QWidget *host)
 {
     auto *outer = new QVBoxLayout(host);
 
@@ -58,7 +58,7 @@ void berichtsvorlage(app::TBerichtsVorlageBearbeitenForm &f, QWidget *host)
 
 void registerBerichtsvorlageView()
 {
-    registerLayout<app::TBerichtsVorlageBearbeitenForm>(berichtsvorlage);
+    registerLayout<documents::TBerichtsVorlageBearbeitenForm>(berichtsvorlage);
 }
 
 } // namespace gui

@@ -27,7 +27,7 @@ constexpr QSize Thumbnail(208, 156);
 // One photo slot: a picture file dropped from the file manager loads into it.
 class PhotoTile : public QGroupBox {
 public:
-    PhotoTile(app::TBilderForm &form, int n, QWidget *parent)
+    PhotoTile(areas::TBilderForm &form, int n, QWidget *parent)
         : QGroupBox(form.panel(n).caption(), parent)
         , m_form(form)
         , m_n(n)
@@ -68,11 +68,11 @@ private:
         return data->urls().front().toLocalFile();
     }
 
-    app::TBilderForm &m_form;
+    areas::TBilderForm &m_form;
     int m_n;
 };
 
-void bilder(app::TBilderForm &f, QWidget *host)
+void bilder(areas::TBilderForm &f, QWidget *host)
 {
     auto *layout = new QVBoxLayout(host);
     layout->addWidget(headingLabel(f.TitelPanel.caption(), host));
@@ -93,7 +93,7 @@ void bilder(app::TBilderForm &f, QWidget *host)
 // The enlargement: the photo decoded anew at the size of the screen; a click closes it.
 class Enlargement : public QLabel {
 public:
-    Enlargement(app::TGroesserForm &form, const QImage &picture, QWidget *parent)
+    Enlargement(areas::TGroesserForm &form, const QImage &picture, QWidget *parent)
         : QLabel(parent)
         , m_form(form)
         , m_picture(picture)
@@ -123,15 +123,15 @@ protected:
     void mousePressEvent(QMouseEvent *) override { m_form.groesser.userClick(); }
 
 private:
-    app::TGroesserForm &m_form;
+    areas::TGroesserForm &m_form;
     QImage m_picture;
 };
 
-void groesser(app::TGroesserForm &f, QWidget *host)
+void groesser(areas::TGroesserForm &f, QWidget *host)
 {
     const QScreen *screen = host->screen() ? host->screen() : QGuiApplication::primaryScreen();
     const QSize room = screen ? screen->availableSize() * 0.9 : QSize(1200, 800);
-    QImage picture = app::photos::decodeScaled(f.photoBytes(), room * host->devicePixelRatioF());
+    QImage picture = areas::photos::decodeScaled(f.photoBytes(), room * host->devicePixelRatioF());
     if (picture.isNull())
         picture = f.groesser.image();
     auto *layout = new QVBoxLayout(host);
@@ -143,8 +143,8 @@ void groesser(app::TGroesserForm &f, QWidget *host)
 
 void registerBilderViews()
 {
-    registerLayout<app::TBilderForm>(bilder);
-    registerLayout<app::TGroesserForm>(groesser);
+    registerLayout<areas::TBilderForm>(bilder);
+    registerLayout<areas::TGroesserForm>(groesser);
 }
 
 } // namespace gui

@@ -72,7 +72,7 @@ QGroupBox *lineBlock(const Line &l, QWidget *parent)
 // Reports the mouse entering the window to the model.
 class MouseEnter : public QObject {
 public:
-    MouseEnter(app::TDichtheitForm &form, QObject *parent)
+    MouseEnter(areas::TDichtheitForm &form, QObject *parent)
         : QObject(parent)
         , m_form(form)
     {}
@@ -86,10 +86,10 @@ protected:
     }
 
 private:
-    app::TDichtheitForm &m_form;
+    areas::TDichtheitForm &m_form;
 };
 
-void dichtheit(app::TDichtheitForm &f, QWidget *host)
+void dichtheit(areas::TDichtheitForm &f, QWidget *host)
 {
     host->installEventFilter(new MouseEnter(f, host));
     auto *outer = new QVBoxLayout(host);
@@ -166,7 +166,7 @@ void dichtheit(app::TDichtheitForm &f, QWidget *host)
 
 void registerDichtheitView()
 {
-    registerLayout<app::TDichtheitForm>(dichtheit);
+    registerLayout<areas::TDichtheitForm>(dichtheit);
 }
 
 } // namespace gui

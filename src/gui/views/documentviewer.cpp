@@ -145,8 +145,8 @@ void DocumentViewer::load(const QString &path)
         QStringLiteral("Das Dokument \"%1\" kann nicht angezeigt werden.\n").arg(QFileInfo(path).fileName());
     if (!QFileInfo(path).isFile())
         return showMessage(cannot + QStringLiteral("Die Datei ist nicht vorhanden:\n") + path);
-    switch (app::documentfiles::kindOf(path)) {
-    case app::documentfiles::Kind::Pdf: {
+    switch (areas::documentfiles::kindOf(path)) {
+    case areas::documentfiles::Kind::Pdf: {
         const QPdfDocument::Error error = m_pdf->load(path);
         if (error != QPdfDocument::Error::None || m_pdf->pageCount() < 1)
             return showMessage(cannot + pdfError(error));
@@ -155,7 +155,7 @@ void DocumentViewer::load(const QString &path)
         goToPage(0);
         break;
     }
-    case app::documentfiles::Kind::Picture: {
+    case areas::documentfiles::Kind::Picture: {
         QImageReader reader(path);
         reader.setAutoTransform(true);
         const QSize size = reader.size();
@@ -168,7 +168,7 @@ void DocumentViewer::load(const QString &path)
         fitToWidth();
         break;
     }
-    case app::documentfiles::Kind::Unreadable:
+    case areas::documentfiles::Kind::Unreadable:
         return showMessage(cannot + QStringLiteral("Die Datei ist weder ein PDF-Dokument noch ein Bild."));
     }
     updatePageLabel();

@@ -15,7 +15,7 @@ namespace gui {
 
 namespace {
 
-void pdfAnzeige(app::TPDFAnzeigeForm &f, QWidget *host)
+void pdfAnzeige(areas::TPDFAnzeigeForm &f, QWidget *host)
 {
     auto *layout = new QVBoxLayout(host);
     auto *viewer = new DocumentViewer(f.WebBrowser1, QStringLiteral("Kein Dokument ausgewählt."), host);
@@ -24,7 +24,7 @@ void pdfAnzeige(app::TPDFAnzeigeForm &f, QWidget *host)
     layout->addWidget(viewer, 1);
 }
 
-void entwaesserungsplan(app::TEntwasserungsplanForm &f, QWidget *host)
+void entwaesserungsplan(areas::TEntwasserungsplanForm &f, QWidget *host)
 {
     auto *layout = new QVBoxLayout(host);
     auto *menu = new QMenuBar(host);
@@ -69,10 +69,10 @@ template <class Window> void protocols(Window &f, QWidget *host)
 
 void registerDocumentViews()
 {
-    registerLayout<app::TPDFAnzeigeForm>(pdfAnzeige);
-    registerLayout<app::TEntwasserungsplanForm>(entwaesserungsplan);
-    registerLayout<app::TPrufProtokoll1Form>(protocols<app::TPrufProtokoll1Form>);
-    registerLayout<app::TPrufProtokoll2Form>(protocols<app::TPrufProtokoll2Form>);
+    registerLayout<areas::TPDFAnzeigeForm>(pdfAnzeige);
+    registerLayout<areas::TEntwasserungsplanForm>(entwaesserungsplan);
+    registerLayout<areas::TPrufProtokoll1Form>(protocols<areas::TPrufProtokoll1Form>);
+    registerLayout<areas::TPrufProtokoll2Form>(protocols<areas::TPrufProtokoll2Form>);
 }
 
 } // namespace gui

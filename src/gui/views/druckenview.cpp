@@ -12,7 +12,7 @@ namespace gui {
 namespace {
 
 // The report's settings, its verdict and its attachments, each in a group of its own.
-void drucken(app::TDrucken &f, QWidget *host)
+void drucken(documents::TDrucken &f, QWidget *host)
 {
     auto *outer = new QVBoxLayout(host);
 
@@ -56,7 +56,7 @@ void drucken(app::TDrucken &f, QWidget *host)
 
 void registerDruckenView()
 {
-    registerLayout<app::TDrucken>(drucken);
+    registerLayout<documents::TDrucken>(drucken);
 }
 
 } // namespace gui

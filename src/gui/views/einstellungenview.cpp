@@ -25,7 +25,7 @@ QGroupBox *rowsGroup(const QString &title, core::Form &form, const QStringList &
     return group;
 }
 
-void einstellungen(app::TEinstellungenForm &f, QWidget *host)
+void einstellungen(utilities::TEinstellungenForm &f, QWidget *host)
 {
     auto *outer = new QVBoxLayout(host);
     outer->addWidget(headingLabel(f.Label1.caption(), host));
@@ -100,7 +100,7 @@ void einstellungen(app::TEinstellungenForm &f, QWidget *host)
 
 void registerEinstellungenView()
 {
-    registerLayout<app::TEinstellungenForm>(einstellungen);
+    registerLayout<utilities::TEinstellungenForm>(einstellungen);
 }
 
 } // namespace gui

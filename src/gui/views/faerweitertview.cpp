@@ -10,7 +10,7 @@ namespace gui {
 
 namespace {
 
-void faErweitertView(app::TFAErweitert &f, QWidget *host)
+void faErweitertView(calc::TFAErweitert &f, QWidget *host)
 {
     auto *outer = new QVBoxLayout(host);
     QWidget *memo = makeWidget(f.Memo, host);
@@ -29,7 +29,7 @@ void faErweitertView(app::TFAErweitert &f, QWidget *host)
 
 void registerFAErweitertView()
 {
-    registerLayout<app::TFAErweitert>(faErweitertView);
+    registerLayout<calc::TFAErweitert>(faErweitertView);
 }
 
 } // namespace gui

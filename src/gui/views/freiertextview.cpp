@@ -10,7 +10,7 @@ namespace gui {
 
 namespace {
 
-void freierText(app::TFreierTextForm &f, QWidget *host)
+void freierText(areas::TFreierTextForm &f, QWidget *host)
 {
     auto *outer = new QVBoxLayout(host);
     outer->addWidget(new QLabel(f.LabeledEdit1.label(), host));
@@ -26,7 +26,7 @@ void freierText(app::TFreierTextForm &f, QWidget *host)
 
 void registerFreierTextView()
 {
-    registerLayout<app::TFreierTextForm>(freierText);
+    registerLayout<areas::TFreierTextForm>(freierText);
 }
 
 } // namespace gui

@@ -34,7 +34,7 @@ private:
     std::function<void()> m_handler;
 };
 
-void info(app::TInfoForm &f, QWidget *host)
+void info(utilities::TInfoForm &f, QWidget *host)
 {
     // Every label's press reaches the model with the label; the window's own press closes it.
     const auto label = [&f](core::Label &l, QWidget *parent, const QString &style = {}) {
@@ -76,7 +76,7 @@ void info(app::TInfoForm &f, QWidget *host)
     host->installEventFilter(new OnPress([&f] { f.FormClick(nullptr); }, host));
 }
 
-void splash(app::TForm2 &f, QWidget *host)
+void splash(utilities::TForm2 &f, QWidget *host)
 {
     auto *layout = new QVBoxLayout(host);
     layout->setContentsMargins(40, 32, 40, 32);
@@ -96,8 +96,8 @@ void splash(app::TForm2 &f, QWidget *host)
 
 void registerInfoViews()
 {
-    registerLayout<app::TInfoForm>(info);
-    registerLayout<app::TForm2>(splash);
+    registerLayout<utilities::TInfoForm>(info);
+    registerLayout<utilities::TForm2>(splash);
 }
 
 } // namespace gui

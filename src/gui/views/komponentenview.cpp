@@ -55,7 +55,7 @@ void componentView(core::Form &form, QWidget *host, const ComponentLayout &layou
     QGroupBox *site = group(QStringLiteral("Einbau"), host, siteGrid);
     if (layout.silverWhenDisabled) {
         QPalette palette;
-        palette.setColor(QPalette::Disabled, QPalette::Text, delphiColor(app::komponentenlisten::Silver));
+        palette.setColor(QPalette::Disabled, QPalette::Text, delphiColor(areas::komponentenlisten::Silver));
         site->setPalette(palette);
     }
     addRows(siteGrid, form, layout.site, site);
@@ -92,23 +92,23 @@ void registerComponentViews()
         QStringLiteral("EinbauortRadioGroup"), QStringLiteral("TypenschildRadioGroup"),
         QStringLiteral("WarnanlageRadiogroup"), QStringLiteral("ElektrischRadioGroup"),
         QStringLiteral("ÜberhöhungAblaufRadioGroup")};
-    registerComponentView<app::TFAForm>(
+    registerComponentView<areas::TFAForm>(
         {{QStringLiteral("HerstellerComboBox"), QStringLiteral("NenngroesseComboBox"),
           QStringLiteral("TypenbezeichnungEdit"), QStringLiteral("PruefzeichenEdit"),
           QStringLiteral("PruefzeichenDatumEdit"), QStringLiteral("MaterialCombo")},
          separatorSite});
-    registerComponentView<app::TKombianlageForm>(
+    registerComponentView<areas::TKombianlageForm>(
         {{QStringLiteral("HerstellerComboBox"), QStringLiteral("NenngroesseComboBox"),
           QStringLiteral("LiterEdit"), QStringLiteral("TypenbezeichnungEdit"),
           QStringLiteral("PruefzeichenEdit"), QStringLiteral("PruefzeichenDatumEdit"),
           QStringLiteral("MaterialCombo")},
          separatorSite});
-    registerComponentView<app::TSFForm>(
+    registerComponentView<areas::TSFForm>(
         {{QStringLiteral("HerstellerComboBox"), QStringLiteral("LiterEdit"),
           QStringLiteral("TypenbezeichnungEdit"), QStringLiteral("PruefzeichenEdit"),
           QStringLiteral("BaujahrEdit"), QStringLiteral("MaterialCombo")},
          {QStringLiteral("EinbauortRadioGroup"), QStringLiteral("TypenschildRadioGroup")}});
-    registerComponentView<app::TPForm>(
+    registerComponentView<areas::TPForm>(
         {{QStringLiteral("ProbenahmeArtRadioGroup"), QStringLiteral("HerstellerComboBox"),
           QStringLiteral("PruefzeichenDatumEdit")},
          {QStringLiteral("MaterialCombo")},

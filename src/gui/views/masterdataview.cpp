@@ -51,7 +51,7 @@ QGroupBox *detailsBox(core::Panel &panel, std::initializer_list<core::Label *> l
     return box;
 }
 
-void auftraggeber(app::TAuftraggeberSQLForm &f, QWidget *host)
+void auftraggeber(masterdata::TAuftraggeberSQLForm &f, QWidget *host)
 {
     auto *outer = new QVBoxLayout(host);
     outer->addWidget(headingLabel(f.TitelPanel.caption(), host));
@@ -82,7 +82,7 @@ void auftraggeber(app::TAuftraggeberSQLForm &f, QWidget *host)
     host->setMinimumSize(900, 520);
 }
 
-void abscheiderDatenbank(app::TAbscheiderDatenbankForm &f, QWidget *host)
+void abscheiderDatenbank(masterdata::TAbscheiderDatenbankForm &f, QWidget *host)
 {
     auto *outer = new QVBoxLayout(host);
     outer->addWidget(headingLabel(f.caption(), host));
@@ -134,8 +134,8 @@ void abscheiderDatenbank(app::TAbscheiderDatenbankForm &f, QWidget *host)
 
 void registerMasterdataViews()
 {
-    registerLayout<app::TAuftraggeberSQLForm>(auftraggeber);
-    registerLayout<app::TAbscheiderDatenbankForm>(abscheiderDatenbank);
+    registerLayout<masterdata::TAuftraggeberSQLForm>(auftraggeber);
+    registerLayout<masterdata::TAbscheiderDatenbankForm>(abscheiderDatenbank);
 }
 
 } // namespace gui

@@ -13,7 +13,7 @@ namespace gui {
 
 namespace {
 
-void onlineUpdate(app::TOnlineUpdateForm &f, QWidget *host)
+void onlineUpdate(utilities::TOnlineUpdateForm &f, QWidget *host)
 {
     auto *outer = new QVBoxLayout(host);
     outer->addWidget(headingLabel(f.TitelLabel.caption(), host));
@@ -50,7 +50,7 @@ void onlineUpdate(app::TOnlineUpdateForm &f, QWidget *host)
 
 void registerOnlineUpdateView()
 {
-    registerLayout<app::TOnlineUpdateForm>(onlineUpdate);
+    registerLayout<utilities::TOnlineUpdateForm>(onlineUpdate);
 }
 
 } // namespace gui

@@ -32,7 +32,7 @@ QGroupBox *questionGroup(core::ChoiceList &list, core::TextField &remark, core::
     return group;
 }
 
-void ordnungspruefung(app::TOrdnungspruefungForm &f, QWidget *host)
+void ordnungspruefung(areas::TOrdnungspruefungForm &f, QWidget *host)
 {
     auto *outer = new QVBoxLayout(host);
     outer->addWidget(headingLabel(f.TitelPanel.caption(), host));
@@ -60,7 +60,7 @@ void ordnungspruefung(app::TOrdnungspruefungForm &f, QWidget *host)
 
 void registerOrdnungspruefungView()
 {
-    registerLayout<app::TOrdnungspruefungForm>(ordnungspruefung);
+    registerLayout<areas::TOrdnungspruefungForm>(ordnungspruefung);
 }
 
 } // namespace gui

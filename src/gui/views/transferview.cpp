@@ -22,7 +22,7 @@ QGroupBox *driveGroup(core::ChoiceList &drive, QWidget *host)
     return group;
 }
 
-void erstellen(app::TTransfersdiskerstellenForm &f, QWidget *host)
+void erstellen(utilities::TTransfersdiskerstellenForm &f, QWidget *host)
 {
     auto *outer = new QVBoxLayout(host);
     outer->addWidget(headingLabel(f.Label1.caption(), host));
@@ -43,7 +43,7 @@ void erstellen(app::TTransfersdiskerstellenForm &f, QWidget *host)
     host->setMinimumWidth(640);
 }
 
-void lesen(app::TTransferdisklesenForm &f, QWidget *host)
+void lesen(utilities::TTransferdisklesenForm &f, QWidget *host)
 {
     auto *outer = new QVBoxLayout(host);
     outer->addWidget(headingLabel(f.Label1.caption(), host));
@@ -62,8 +62,8 @@ void lesen(app::TTransferdisklesenForm &f, QWidget *host)
 
 void registerTransferViews()
 {
-    registerLayout<app::TTransfersdiskerstellenForm>(erstellen);
-    registerLayout<app::TTransferdisklesenForm>(lesen);
+    registerLayout<utilities::TTransfersdiskerstellenForm>(erstellen);
+    registerLayout<utilities::TTransferdisklesenForm>(lesen);
 }
 
 } // namespace gui

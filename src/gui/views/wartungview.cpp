@@ -45,7 +45,7 @@ QVBoxLayout *section(const QString &title, QWidget *parent, QHBoxLayout *columns
     return layout;
 }
 
-void wartung(app::TWartungform &f, QWidget *host)
+void wartung(areas::TWartungform &f, QWidget *host)
 {
     auto *outer = new QVBoxLayout(host);
     outer->addWidget(headingLabel(f.TitelPanel.caption(), host));
@@ -87,7 +87,7 @@ void wartung(app::TWartungform &f, QWidget *host)
 
 void registerWartungView()
 {
-    registerLayout<app::TWartungform>(wartung);
+    registerLayout<areas::TWartungform>(wartung);
 }
 
 } // namespace gui

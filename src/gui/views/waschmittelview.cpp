@@ -33,7 +33,7 @@ QGroupBox *slotGroup(const QString &title, std::initializer_list<core::ChoiceLis
     return group;
 }
 
-void waschmittel(app::TWaschmittelForm &f, QWidget *host)
+void waschmittel(areas::TWaschmittelForm &f, QWidget *host)
 {
     auto *outer = new QVBoxLayout(host);
     outer->addWidget(headingLabel(f.TitelPanel.caption(), host));
@@ -53,7 +53,7 @@ void waschmittel(app::TWaschmittelForm &f, QWidget *host)
 
 void registerWaschmittelView()
 {
-    registerLayout<app::TWaschmittelForm>(waschmittel);
+    registerLayout<areas::TWaschmittelForm>(waschmittel);
 }
 
 } // namespace gui

@@ -26,9 +26,9 @@ QWidget *narrowList(core::ChoiceList &list, QWidget *parent)
 }
 
 // Clear buttons by follow-up list, as the model pairs them.
-core::Button *clearButtonOf(app::TZustandForm &f, const core::ChoiceList *list)
+core::Button *clearButtonOf(areas::TZustandForm &f, const core::ChoiceList *list)
 {
-    for (int n = 1; n <= app::TZustandForm::FreeTextSections; ++n) {
+    for (int n = 1; n <= areas::TZustandForm::FreeTextSections; ++n) {
         if (&f.clearedList(n) == list)
             return static_cast<core::Button *>(f.control(QStringLiteral("JvXPToolButton%1").arg(n)));
     }
@@ -36,13 +36,13 @@ core::Button *clearButtonOf(app::TZustandForm &f, const core::ChoiceList *list)
 }
 
 // Rows first..last of one component: caption, first list, then each follow-up with its clear button.
-QGroupBox *component(app::TZustandForm &f, core::Panel &panel, int first, int last, core::TextField &remark,
+QGroupBox *component(areas::TZustandForm &f, core::Panel &panel, int first, int last, core::TextField &remark,
                      QWidget *parent)
 {
     auto *group = new QGroupBox(panel.caption(), parent);
     auto *grid = new QGridLayout(group);
     for (int r = first; r <= last; ++r) {
-        const app::TZustandForm::Row &row = f.rows()[static_cast<std::size_t>(r)];
+        const areas::TZustandForm::Row &row = f.rows()[static_cast<std::size_t>(r)];
         const int line = r - first;
         auto *caption = new QLabel(row.first->label(), group);
         caption->setWordWrap(true);
@@ -68,7 +68,7 @@ QGroupBox *component(app::TZustandForm &f, core::Panel &panel, int first, int la
     return group;
 }
 
-void zustand(app::TZustandForm &f, QWidget *host)
+void zustand(areas::TZustandForm &f, QWidget *host)
 {
     auto *outer = new QVBoxLayout(host);
     outer->addWidget(headingLabel(f.TitelPanel.caption(), host));
@@ -89,7 +89,7 @@ void zustand(app::TZustandForm &f, QWidget *host)
 
 void registerZustandView()
 {
-    registerLayout<app::TZustandForm>(zustand);
+    registerLayout<areas::TZustandForm>(zustand);
 }
 
 } // namespace gui

@@ -1,9 +1,10 @@
-#include "app/anlagengepr.h"
+#include "areas/anlagengepr.h"
 
-namespace app {
+namespace areas {
 
-TAnlagenGepr::TAnlagenGepr(App &app)
-    : AppForm(app, QStringLiteral("TAnlagenGepr"), QStringLiteral("Geprüfte Anlagenteile"))
+TAnlagenGepr::TAnlagenGepr(core::Ui &ui, inspection::Inspection &state)
+    : inspection::InspectionForm(ui, state, QStringLiteral("TAnlagenGepr"),
+                                 QStringLiteral("Geprüfte Anlagenteile"))
 {
     Edit1.setEnabled(false);
     Edit2.setEnabled(false);
@@ -15,4 +16,4 @@ TAnlagenGepr::TAnlagenGepr(App &app)
     LabeledEdit3.setLabel(QStringLiteral("Ablauf:"));
 }
 
-} // namespace app
+} // namespace areas

@@ -7,7 +7,7 @@
 
 #include <array>
 
-namespace app::settings {
+namespace core::settings {
 
 inline const QString UserFileName = QStringLiteral("Sepira4040.ini");
 inline const QString MachineFileName = QStringLiteral("ProductIDSepiro4040.ini");
@@ -39,4 +39,4 @@ PreparedFile prepareFile(const core::IniFile &defaults);
 // Rewrites the old "Skizzen\" locations as "SkizzenFA\"; false when nothing was to do.
 bool migrateSketchLocations(core::IniFile &userFile);
 
-} // namespace app::settings
+} // namespace core::settings

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "app/appform.h"
+#include "inspection/inspectionform.h"
 
-namespace app {
+namespace areas {
 
 // Which parts of the system the technical inspection covered.
-class TAnlagenGepr : public AppForm {
+class TAnlagenGepr : public inspection::InspectionForm {
 public:
-    explicit TAnlagenGepr(App &app);
+    TAnlagenGepr(core::Ui &ui, inspection::Inspection &state);
 
     core::Label Label1{this, QStringLiteral("Label1"), QStringLiteral("Welche Anlagenteile wurden geprüft?")};
     core::CheckBox CheckBox1{this, QStringLiteral("CheckBox1"), QStringLiteral("Abscheideranlage")};
@@ -26,4 +26,4 @@ public:
     core::Button Button1{this, QStringLiteral("Button1"), QStringLiteral("OK")};
 };
 
-} // namespace app
+} // namespace areas

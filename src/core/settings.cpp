@@ -1,10 +1,10 @@
-#include "app/settings.h"
+#include "core/settings.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-namespace app::settings {
+namespace core::settings {
 
 const std::array<SketchLocation, 40> SketchLocations = {{
     {"Deckel", "Deckel.doc"},
@@ -125,4 +125,4 @@ bool migrateSketchLocations(core::IniFile &userFile)
     return true;
 }
 
-} // namespace app::settings
+} // namespace core::settings
