@@ -1,7 +1,5 @@
 #include "areas/ordnungspruefungform.h"
 
-#include "app/app.h"
-
 namespace areas {
 
 namespace {

@@ -1,6 +1,5 @@
 #include "areas/sfform.h"
 
-#include "app/app.h"
 #include "areas/bewertung.h"
 #include "core/formats.h"
 

@@ -1,7 +1,5 @@
 #include "areas/wartungform.h"
 
-#include "app/app.h"
-
 namespace areas {
 
 namespace {

@@ -1,7 +1,5 @@
 #include "areas/waschmittelform.h"
 
-#include "app/app.h"
-
 namespace areas {
 
 namespace {
