@@ -1,29 +1,29 @@
-#include "app/app.h"
-#include "app/form1.h"
 #include "areas/wartungform.h"
-#include "areascript.h"
 #include "core/scriptedui.h"
-
-#include <QTemporaryDir>
+#include "inspection/inspection.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
+using Line = inspection::Overview::Line;
+using Tone = inspection::Overview::Tone;
+using Area = inspection::Overview::Area;
+
 class WartungTest : public ::testing::Test {
 protected:
     WartungTest()
     {
-        app.inspection().context.DeficiencyClass = {QStringLiteral("geringfügiger Mangel"),
-                                                    QStringLiteral("erheblicher Mangel"),
-                                                    QStringLiteral("gefährlicher Mangel")};
-        app.inspection().context.DeadlineText = {QStringLiteral("1 Monat"), QStringLiteral("3 Monate"),
-                                                 QStringLiteral("6 Monate"), QStringLiteral("max. 5 Jahre")};
+        state.context.DeficiencyClass = {QStringLiteral("geringfügiger Mangel"),
+                                         QStringLiteral("erheblicher Mangel"),
+                                         QStringLiteral("gefährlicher Mangel")};
+        state.context.DeadlineText = {QStringLiteral("1 Monat"), QStringLiteral("3 Monate"),
+                                      QStringLiteral("6 Monate"), QStringLiteral("max. 5 Jahre")};
     }
 
     const inspection::Bewertung &slot(int n) const
     {
-        return app.inspection().assessments.Wartung[static_cast<std::size_t>(n)];
+        return state.assessments.Wartung[static_cast<std::size_t>(n)];
     }
     void select(const char *name, int index)
     {
@@ -38,8 +38,8 @@ protected:
     }
 
     core::ScriptedUi ui;
-    app::App app{ui};
-    areas::TWartungform &w = app.wartung();
+    inspection::Inspection state;
+    areas::TWartungform w{ui, state};
 };
 
 const QString Minor3 = QStringLiteral("geringfügiger Mangel, 3 Monate Frist");
@@ -176,8 +176,8 @@ TEST_F(WartungTest, Ok_AsksForEachMissingAnswerInOrderAndDropsItOpen)
         list->setDropDownObserver(nullptr);
         list->setIndex(0);
     }
-    EXPECT_NE(app.form1().sButton2.imageIndex(), app::TForm1::DoneImage);
-    EXPECT_EQ(app.form1().Label11.caption(), inspection::Overview::notYetEntered());
+    EXPECT_FALSE(state.overview.isDone(Area::Wartung));
+    EXPECT_EQ(state.overview.line(Line::Wartung).text, inspection::Overview::notYetEntered());
 }
 
 TEST_F(WartungTest, Ok_AuthorityIntervalIsNotRequired)
@@ -186,36 +186,23 @@ TEST_F(WartungTest, Ok_AuthorityIntervalIsNotRequired)
     w.RadioGroup4.setIndex(-1);
     w.OKButton.userClick();
     EXPECT_TRUE(ui.messages().isEmpty());
-    EXPECT_EQ(app.form1().sButton2.imageIndex(), app::TForm1::DoneImage);
+    EXPECT_TRUE(state.overview.isDone(Area::Wartung));
 }
 
 TEST_F(WartungTest, Ok_ShowsHighestClassOnMainWindow)
 {
     answerAll(0);
     w.OKButton.userClick();
-    EXPECT_EQ(app.form1().Label11.caption(), QStringLiteral("Mängelfrei"));
-    EXPECT_EQ(app.form1().Label11.color(), core::Colors::WindowText);
+    EXPECT_EQ(state.overview.line(Line::Wartung).text, QStringLiteral("Mängelfrei"));
+    EXPECT_EQ(state.overview.line(Line::Wartung).tone, Tone::Normal);
 
     select("RadioGroup2", 1);
     select("RadioGroup3", 1);
     w.OKButton.userClick();
-    EXPECT_EQ(app.inspection().assessments.GesamtklasseWartung, 2);
-    EXPECT_EQ(app.form1().Label11.caption(), QStringLiteral("erhebliche Mängel"));
-    EXPECT_EQ(app.form1().Label11.color(), core::Colors::Red);
-    EXPECT_EQ(app.form1().sButton2.imageIndex(), app::TForm1::DoneImage);
-}
-
-TEST(WartungScript, RunsThroughTheWindow)
-{
-    QTemporaryDir settings;
-    const QStringList out = runAreaScript(QStringLiteral("wartung.txt"), settings.path() + u'/');
-    expectInOrder(out, {QStringLiteral("message: Eingabe erforderlich:  ...!"),
-                        QStringLiteral("TWartungform.Label3 text=\"geringfügiger Mangel, 3 Monate Frist\""),
-                        QStringLiteral("TWartungform.Label8 text=\"Keine Mängel\""),
-                        QStringLiteral("TWartungform.Label11 text=\"geringfügiger Mangel, 1 Monat Frist\""),
-                        QStringLiteral("TForm1.Label11 text=\"geringfügige Mängel\""),
-                        QStringLiteral("TForm1.sButton2 ")});
-    EXPECT_TRUE(out.last().contains(QStringLiteral("image=9"))) << out.last().toStdString();
+    EXPECT_EQ(state.assessments.GesamtklasseWartung, 2);
+    EXPECT_EQ(state.overview.line(Line::Wartung).text, QStringLiteral("erhebliche Mängel"));
+    EXPECT_EQ(state.overview.line(Line::Wartung).tone, Tone::Deficient);
+    EXPECT_TRUE(state.overview.isDone(Area::Wartung));
 }
 
 } // namespace

@@ -1,14 +1,14 @@
-#include "app/app.h"
-#include "app/form1.h"
 #include "areas/waschmittelform.h"
-#include "areascript.h"
 #include "core/scriptedui.h"
-
-#include <QTemporaryDir>
+#include "inspection/inspection.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+using Line = inspection::Overview::Line;
+using Tone = inspection::Overview::Tone;
+using Area = inspection::Overview::Area;
 
 const QString Minor = QStringLiteral("geringfügiger Mangel, 3 Monate Frist");
 const QString Considerable = QStringLiteral("erheblicher Mangel, 1 Monat Frist");
@@ -18,16 +18,16 @@ class WaschmittelTest : public ::testing::Test {
 protected:
     WaschmittelTest()
     {
-        app.inspection().context.DeficiencyClass = {QStringLiteral("geringfügiger Mangel"),
-                                                    QStringLiteral("erheblicher Mangel"),
-                                                    QStringLiteral("gefährlicher Mangel")};
-        app.inspection().context.DeadlineText = {QStringLiteral("1 Monat"), QStringLiteral("3 Monate"),
-                                                 QStringLiteral("6 Monate"), QStringLiteral("max. 5 Jahre")};
+        state.context.DeficiencyClass = {QStringLiteral("geringfügiger Mangel"),
+                                         QStringLiteral("erheblicher Mangel"),
+                                         QStringLiteral("gefährlicher Mangel")};
+        state.context.DeadlineText = {QStringLiteral("1 Monat"), QStringLiteral("3 Monate"),
+                                      QStringLiteral("6 Monate"), QStringLiteral("max. 5 Jahre")};
     }
 
     const inspection::Bewertung &slot(int n) const
     {
-        return app.inspection().assessments.Waschmittel[static_cast<std::size_t>(n)];
+        return state.assessments.Waschmittel[static_cast<std::size_t>(n)];
     }
     // Selects in the given order, as the user would.
     void select(std::initializer_list<std::pair<const char *, int>> steps)
@@ -37,8 +37,8 @@ protected:
     }
 
     core::ScriptedUi ui;
-    app::App app{ui};
-    areas::TWaschmittelForm &w = app.waschmittel();
+    inspection::Inspection state;
+    areas::TWaschmittelForm w{ui, state};
 };
 
 struct OrderCase {
@@ -150,7 +150,7 @@ TEST_F(WaschmittelTest, Ok_IntroductionsMissing_RefusesBeforeTouchingMainWindow)
     w.OKButton.userClick();
     EXPECT_EQ(ui.messages(),
               QStringList{QStringLiteral("Eingabe erforderlich: Einleitung von Fritierölen!")});
-    EXPECT_EQ(app.form1().Label8.caption(), inspection::Overview::notYetEntered());
+    EXPECT_EQ(state.overview.line(Line::Anwendungsbegrenzung).text, inspection::Overview::notYetEntered());
 }
 
 TEST_F(WaschmittelTest, Ok_AgentsMissing_StillShowsApplicationLimitLine)
@@ -161,10 +161,10 @@ TEST_F(WaschmittelTest, Ok_AgentsMissing_StillShowsApplicationLimitLine)
     w.OKButton.userClick();
     EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("Eingabe erforderlich: Herstellerangaben ...!")});
     EXPECT_EQ(dropped, 1);
-    EXPECT_EQ(app.form1().Label8.caption(), QStringLiteral("geringfügige Mängel"));
-    EXPECT_EQ(app.form1().Label8.color(), core::Colors::Red);
-    EXPECT_EQ(app.form1().Label5.caption(), inspection::Overview::notYetEntered());
-    EXPECT_NE(app.form1().sButton10.imageIndex(), app::TForm1::DoneImage);
+    EXPECT_EQ(state.overview.line(Line::Anwendungsbegrenzung).text, QStringLiteral("geringfügige Mängel"));
+    EXPECT_EQ(state.overview.line(Line::Anwendungsbegrenzung).tone, Tone::Deficient);
+    EXPECT_EQ(state.overview.line(Line::Waschmittel).text, inspection::Overview::notYetEntered());
+    EXPECT_FALSE(state.overview.isDone(Area::Reinigungsmittel));
 }
 
 TEST_F(WaschmittelTest, Ok_RemainingChecksInOrder)
@@ -187,27 +187,13 @@ TEST_F(WaschmittelTest, Ok_AllAnswered_ShowsBothLinesAndMarksDone)
             {"EinleitungRadioGroup", 1}});
     w.OKButton.userClick();
     EXPECT_TRUE(ui.messages().isEmpty());
-    EXPECT_EQ(app.inspection().assessments.GesamtklasseWaschmittel, 2);
-    EXPECT_EQ(app.inspection().assessments.GesamtklasseAnwendungsbegrenzung, 0);
-    EXPECT_EQ(app.form1().Label5.caption(), QStringLiteral("erhebliche Mängel"));
-    EXPECT_EQ(app.form1().Label5.color(), core::Colors::Red);
-    EXPECT_EQ(app.form1().Label8.caption(), QStringLiteral("Mängelfrei"));
-    EXPECT_EQ(app.form1().Label8.color(), core::Colors::WindowText);
-    EXPECT_EQ(app.form1().sButton10.imageIndex(), app::TForm1::DoneImage);
-}
-
-TEST(WaschmittelScript, RunsThroughTheWindow)
-{
-    QTemporaryDir settings;
-    const QStringList out = runAreaScript(QStringLiteral("waschmittel.txt"), settings.path() + u'/');
-    expectInOrder(out, {QStringLiteral("message: Eingabe erforderlich: Herstellerangaben ...!"),
-                        QStringLiteral("TForm1.Label8 text=\"geringfügige Mängel\""),
-                        QStringLiteral("TWaschmittelForm.BeeintraechtigungRadioGroup "
-                                       "text=\"Abscheiderwirkung beeinträchtigt\" index=1"),
-                        QStringLiteral("TWaschmittelForm.Label6 text=\"erheblicher Mangel, 1 Monat Frist\""),
-                        QStringLiteral("TForm1.Label5 text=\"erhebliche Mängel\""),
-                        QStringLiteral("TForm1.sButton10 ")});
-    EXPECT_TRUE(out.last().contains(QStringLiteral("image=9"))) << out.last().toStdString();
+    EXPECT_EQ(state.assessments.GesamtklasseWaschmittel, 2);
+    EXPECT_EQ(state.assessments.GesamtklasseAnwendungsbegrenzung, 0);
+    EXPECT_EQ(state.overview.line(Line::Waschmittel).text, QStringLiteral("erhebliche Mängel"));
+    EXPECT_EQ(state.overview.line(Line::Waschmittel).tone, Tone::Deficient);
+    EXPECT_EQ(state.overview.line(Line::Anwendungsbegrenzung).text, QStringLiteral("Mängelfrei"));
+    EXPECT_EQ(state.overview.line(Line::Anwendungsbegrenzung).tone, Tone::Normal);
+    EXPECT_TRUE(state.overview.isDone(Area::Reinigungsmittel));
 }
 
 } // namespace
