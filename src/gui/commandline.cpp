@@ -11,7 +11,6 @@
 #include "gui/looks.h"
 #include "gui/mainwindow.h"
 #include "gui/qtui.h"
-#include "gui/views.h"
 #include "project/autosave.h"
 #include "utilities/einstellungenform.h"
 
@@ -231,7 +230,6 @@ int runCommandLine(int argc, char **argv)
     QApplication::setApplicationVersion(core::platform::programVersion());
     // The same platform style everywhere; the looks only change its colours.
     QApplication::setStyle(QStringLiteral("Fusion"));
-    registerViews();
 
     if (option == u"--run-script")
         return runScript(args[1]);

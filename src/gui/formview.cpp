@@ -54,6 +54,11 @@ void registerLayoutFor(std::type_index window, Layout layout)
     layouts().insert_or_assign(window, std::move(layout));
 }
 
+bool hasLayout(const core::Form &form)
+{
+    return layouts().count(typeid(form)) > 0;
+}
+
 QWidget *widgetOf(core::Control &control, QWidget *parent)
 {
     if (control.kind() == core::ControlKind::PageControl)

@@ -30,6 +30,15 @@ template <class Window> void registerLayout(std::function<void(Window &, QWidget
     });
 }
 
+// Runs a view file's registration of its layouts while the program starts, so adding a window's
+// view needs no list elsewhere: `const LayoutsAtStart atStart(registerXView);` at its end.
+struct LayoutsAtStart {
+    explicit LayoutsAtStart(void (*registerLayouts)()) { registerLayouts(); }
+};
+
+// Whether a layout of its own is registered for the window's class.
+bool hasLayout(const core::Form &form);
+
 // The dialog of a form model: its registered layout or, for windows without
 // one, every control in a labelled column.
 class FormDialog : public QDialog {

@@ -5,7 +5,6 @@
 #include "core/scriptedui.h"
 #include "gui/documentprint.h"
 #include "gui/formview.h"
-#include "gui/views.h"
 #include "gui/views/documentviewer.h"
 #include "qtapp.h"
 
@@ -108,7 +107,6 @@ TEST_F(DocumentViews, PrintsEveryPageAtPrinterResolution)
 
 TEST_F(DocumentViews, PhotoDroppedOnASlotLoadsIntoIt)
 {
-    gui::registerViews();
     QImage photo(64, 48, QImage::Format_RGB32);
     photo.fill(Qt::red);
     const QString path = dir.filePath(QStringLiteral("vom Dateimanager.jpg"));

@@ -4,7 +4,6 @@
 #include "core/scriptedui.h"
 #include "gui/formview.h"
 #include "gui/mainwindow.h"
-#include "gui/views.h"
 #include "project/projectstate.h"
 #include "qtapp.h"
 #include "utilities/infoform.h"
@@ -81,12 +80,13 @@ TEST(Views, MainWindowReflectsModelChangesAndReportsEdits)
 TEST(Views, EveryWindowOpensWithItsControls)
 {
     application();
-    gui::registerViews();
     core::ScriptedUi ui;
     app::App app(ui);
     for (core::Form *form : app.forms()) {
         if (form == &app.form1())
             continue;
+        // A window without a layout of its own would fall back to a bare column of its controls.
+        EXPECT_TRUE(gui::hasLayout(*form)) << form->className().toStdString();
         gui::FormDialog dialog(*form);
         EXPECT_EQ(dialog.windowTitle(), form->caption());
         form->shown();
@@ -98,7 +98,6 @@ TEST(Views, EveryWindowOpensWithItsControls)
 TEST(Views, ApplianceCountsAreSpinBoxesBoundToTheirFields)
 {
     application();
-    gui::registerViews();
     core::ScriptedUi ui;
     app::App app(ui);
     calc::TBemessungForm &f = app.bemessung();
@@ -119,7 +118,6 @@ TEST(Views, ApplianceCountsAreSpinBoxesBoundToTheirFields)
 TEST(Views, InfoWindowClosesOnBackgroundAndLinesButNotOnHeadingsAndMailsSupport)
 {
     application();
-    gui::registerViews();
     core::ScriptedUi ui;
     app::App app(ui);
     utilities::TInfoForm &info = app.info();
@@ -184,7 +182,6 @@ void expectFitsAndNothingCut(QWidget &window, const std::string &name)
 TEST(Views, EveryWindowFitsASmallLaptopScreenAndCutsNoLabel)
 {
     application();
-    gui::registerViews();
     core::ScriptedUi ui;
     app::App app(ui);
     const QSize screen(1024, 600);

@@ -111,4 +111,6 @@ void registerAbscheideranlageView()
     registerLayout<areas::TAbscheideranlageForm>(abscheideranlage);
 }
 
+const LayoutsAtStart atStart(registerAbscheideranlageView);
+
 } // namespace gui

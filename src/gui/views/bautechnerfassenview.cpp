@@ -34,4 +34,6 @@ void registerBautechnErfassenView()
     registerLayout<calc::TBautechnErfassen>(bautechnErfassenView);
 }
 
+const LayoutsAtStart atStart(registerBautechnErfassenView);
+
 } // namespace gui

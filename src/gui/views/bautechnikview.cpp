@@ -158,4 +158,6 @@ void registerBautechnikView()
     registerLayout<calc::TBautechnikSF>(bautechnikView);
 }
 
+const LayoutsAtStart atStart(registerBautechnikView);
+
 } // namespace gui

@@ -40,4 +40,6 @@ void registerBemessung2View()
     registerLayout<calc::TBemessung2Form>(bemessung2View);
 }
 
+const LayoutsAtStart atStart(registerBemessung2View);
+
 } // namespace gui

@@ -204,4 +204,6 @@ void registerBemessungView()
     registerLayout<calc::TBemessungForm>(bemessungView);
 }
 
+const LayoutsAtStart atStart(registerBemessungView);
+
 } // namespace gui

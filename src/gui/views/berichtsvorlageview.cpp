@@ -61,4 +61,6 @@ void registerBerichtsvorlageView()
     registerLayout<documents::TBerichtsVorlageBearbeitenForm>(berichtsvorlage);
 }
 
+const LayoutsAtStart atStart(registerBerichtsvorlageView);
+
 } // namespace gui

@@ -147,4 +147,6 @@ void registerBilderViews()
     registerLayout<areas::TGroesserForm>(groesser);
 }
 
+const LayoutsAtStart atStart(registerBilderViews);
+
 } // namespace gui

@@ -169,4 +169,6 @@ void registerDichtheitView()
     registerLayout<areas::TDichtheitForm>(dichtheit);
 }
 
+const LayoutsAtStart atStart(registerDichtheitView);
+
 } // namespace gui

@@ -75,4 +75,6 @@ void registerDocumentViews()
     registerLayout<areas::TPrufProtokoll2Form>(protocols<areas::TPrufProtokoll2Form>);
 }
 
+const LayoutsAtStart atStart(registerDocumentViews);
+
 } // namespace gui

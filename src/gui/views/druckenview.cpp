@@ -59,4 +59,6 @@ void registerDruckenView()
     registerLayout<documents::TDrucken>(drucken);
 }
 
+const LayoutsAtStart atStart(registerDruckenView);
+
 } // namespace gui

@@ -103,4 +103,6 @@ void registerEinstellungenView()
     registerLayout<utilities::TEinstellungenForm>(einstellungen);
 }
 
+const LayoutsAtStart atStart(registerEinstellungenView);
+
 } // namespace gui

@@ -32,4 +32,6 @@ void registerFAErweitertView()
     registerLayout<calc::TFAErweitert>(faErweitertView);
 }
 
+const LayoutsAtStart atStart(registerFAErweitertView);
+
 } // namespace gui

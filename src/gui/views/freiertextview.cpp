@@ -29,4 +29,6 @@ void registerFreierTextView()
     registerLayout<areas::TFreierTextForm>(freierText);
 }
 
+const LayoutsAtStart atStart(registerFreierTextView);
+
 } // namespace gui

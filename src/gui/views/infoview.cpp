@@ -100,4 +100,6 @@ void registerInfoViews()
     registerLayout<utilities::TForm2>(splash);
 }
 
+const LayoutsAtStart atStart(registerInfoViews);
+
 } // namespace gui

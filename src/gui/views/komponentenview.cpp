@@ -115,4 +115,6 @@ void registerComponentViews()
          true});
 }
 
+const LayoutsAtStart atStart(registerComponentViews);
+
 } // namespace gui

@@ -138,4 +138,6 @@ void registerMasterdataViews()
     registerLayout<masterdata::TAbscheiderDatenbankForm>(abscheiderDatenbank);
 }
 
+const LayoutsAtStart atStart(registerMasterdataViews);
+
 } // namespace gui

@@ -53,4 +53,6 @@ void registerOnlineUpdateView()
     registerLayout<utilities::TOnlineUpdateForm>(onlineUpdate);
 }
 
+const LayoutsAtStart atStart(registerOnlineUpdateView);
+
 } // namespace gui

@@ -63,4 +63,6 @@ void registerOrdnungspruefungView()
     registerLayout<areas::TOrdnungspruefungForm>(ordnungspruefung);
 }
 
+const LayoutsAtStart atStart(registerOrdnungspruefungView);
+
 } // namespace gui

@@ -66,4 +66,6 @@ void registerTransferViews()
     registerLayout<utilities::TTransferdisklesenForm>(lesen);
 }
 
+const LayoutsAtStart atStart(registerTransferViews);
+
 } // namespace gui

@@ -90,4 +90,6 @@ void registerWartungView()
     registerLayout<areas::TWartungform>(wartung);
 }
 
+const LayoutsAtStart atStart(registerWartungView);
+
 } // namespace gui

@@ -56,4 +56,6 @@ void registerWaschmittelView()
     registerLayout<areas::TWaschmittelForm>(waschmittel);
 }
 
+const LayoutsAtStart atStart(registerWaschmittelView);
+
 } // namespace gui

@@ -92,4 +92,6 @@ void registerZustandView()
     registerLayout<areas::TZustandForm>(zustand);
 }
 
+const LayoutsAtStart atStart(registerZustandView);
+
 } // namespace gui
