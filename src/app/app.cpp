@@ -44,14 +44,13 @@
 
 namespace app {
 
-namespace {
-
-template <class T, class... Args> std::unique_ptr<T> make(Args &&...args)
+template <class T, class... Args> T &App::add(Args &&...args)
 {
-    return std::make_unique<T>(std::forward<Args>(args)...);
+    auto window = std::make_unique<T>(std::forward<Args>(args)...);
+    T &added = *window;
+    m_owned.push_back(std::move(window));
+    return added;
 }
-
-} // namespace
 
 App::App(core::Ui &ui, StartOptions options)
     : m_ui(ui)
@@ -59,139 +58,320 @@ App::App(core::Ui &ui, StartOptions options)
 {
     inspection::Inspection &state = m_inspection;
     // Built in the order their dependencies need; m_forms below keeps the start-up order.
-    m_form1 = make<TForm1>(*this);
-    m_form1->FormCreate();
-    m_info = make<utilities::TInfoForm>(ui, state);
-    m_form2 = make<utilities::TForm2>(ui, state, *m_info);
-    m_ordnungspruefung = make<areas::TOrdnungspruefungForm>(ui, state);
-    m_waschmittel = make<areas::TWaschmittelForm>(ui, state);
+    TForm1 &form1 = add<TForm1>(*this);
+    form1.FormCreate();
+    auto &info = add<utilities::TInfoForm>(ui, state);
+    auto &form2 = add<utilities::TForm2>(ui, state, info);
+    auto &ordnungspruefung = add<areas::TOrdnungspruefungForm>(ui, state);
+    auto &waschmittel = add<areas::TWaschmittelForm>(ui, state);
     const auto chooseFromCatalogue = [this](areas::AbscheiderDatenForm &target) {
-        m_abscheiderDatenbank->chooseFor(target);
+        abscheiderDatenbank().chooseFor(target);
     };
-    m_sf = make<areas::TSFForm>(ui, state);
-    m_fa = make<areas::TFAForm>(ui, state, chooseFromCatalogue);
-    m_kombianlage = make<areas::TKombianlageForm>(ui, state, chooseFromCatalogue);
-    m_p = make<areas::TPForm>(ui, state);
-    m_abscheideranlage = make<areas::TAbscheideranlageForm>(ui, state, *m_sf, *m_fa, *m_kombianlage, *m_p);
-    m_bemessung2 = make<calc::TBemessung2Form>(ui, state);
-    m_bemessung = make<calc::TBemessungForm>(ui, state, *m_form1, *m_bemessung2);
-    m_wartung = make<areas::TWartungform>(ui, state);
-    m_freierText = make<areas::TFreierTextForm>(ui, state);
-    m_zustand = make<areas::TZustandForm>(ui, state, *m_abscheideranlage, *m_freierText);
-    m_drucken = make<documents::TDrucken>(
-        ui, state, [this](bool on) { m_form1->setAlsoSavePdf(on); },
+    auto &sf = add<areas::TSFForm>(ui, state);
+    auto &fa = add<areas::TFAForm>(ui, state, chooseFromCatalogue);
+    auto &kombianlage = add<areas::TKombianlageForm>(ui, state, chooseFromCatalogue);
+    auto &p = add<areas::TPForm>(ui, state);
+    auto &abscheideranlage = add<areas::TAbscheideranlageForm>(ui, state, sf, fa, kombianlage, p);
+    auto &bemessung2 = add<calc::TBemessung2Form>(ui, state);
+    auto &bemessung = add<calc::TBemessungForm>(ui, state, form1, bemessung2);
+    auto &wartung = add<areas::TWartungform>(ui, state);
+    auto &freierText = add<areas::TFreierTextForm>(ui, state);
+    auto &zustand = add<areas::TZustandForm>(ui, state, abscheideranlage, freierText);
+    auto &drucken = add<documents::TDrucken>(
+        ui, state, [&form1](bool on) { form1.setAlsoSavePdf(on); },
         [this] {
             documents::builders::runDocumentCommand(sources(), [this](documents::WordSession &s) {
                 documents::builders::SendennachMSWordnurBericht(sources(), s);
             });
         });
-    m_berichtsVorlage = make<documents::TBerichtsVorlageBearbeitenForm>(ui, state);
-    m_einstellungen = make<utilities::TEinstellungenForm>(
-        ui, state, [this](const QStringList &templateNames, const QStringList &inspectors) {
-            m_drucken->showChoices(templateNames, inspectors);
-            m_berichtsVorlage->showTemplateNames(templateNames);
+    auto &berichtsVorlage = add<documents::TBerichtsVorlageBearbeitenForm>(ui, state);
+    auto &einstellungen = add<utilities::TEinstellungenForm>(
+        ui, state,
+        [&drucken, &berichtsVorlage](const QStringList &templateNames, const QStringList &inspectors) {
+            drucken.showChoices(templateNames, inspectors);
+            berichtsVorlage.showTemplateNames(templateNames);
         });
-    m_pdfAnzeige = make<areas::TPDFAnzeigeForm>(ui, state);
-    m_prufProtokoll1 = make<areas::TPrufProtokoll1Form>(ui, state, *m_pdfAnzeige);
-    m_prufProtokoll2 = make<areas::TPrufProtokoll2Form>(ui, state, *m_pdfAnzeige);
-    m_dichtheit = make<areas::TDichtheitForm>(ui, state, *m_prufProtokoll1, *m_prufProtokoll2);
-    m_groesser = make<areas::TGroesserForm>(ui, state);
-    m_bilder = make<areas::TBilderForm>(ui, state, *m_groesser, [this] {
+    auto &pdfAnzeige = add<areas::TPDFAnzeigeForm>(ui, state);
+    auto &prufProtokoll1 = add<areas::TPrufProtokoll1Form>(ui, state, pdfAnzeige);
+    auto &prufProtokoll2 = add<areas::TPrufProtokoll2Form>(ui, state, pdfAnzeige);
+    auto &dichtheit = add<areas::TDichtheitForm>(ui, state, prufProtokoll1, prufProtokoll2);
+    auto &groesser = add<areas::TGroesserForm>(ui, state);
+    auto &bilder = add<areas::TBilderForm>(ui, state, groesser, [this] {
         documents::builders::runDocumentCommand(sources(), [this](documents::WordSession &s) {
             documents::builders::Fotodokumentation(sources(), s);
         });
     });
-    m_faErweitert = make<calc::TFAErweitert>(ui, state);
+    auto &faErweitert = add<calc::TFAErweitert>(ui, state);
     const auto printSketch = [this](calc::TBautechnik &form) {
         documents::builders::runDocumentCommand(sources(), [this, &form](documents::WordSession &s) {
             documents::builders::Skizze(sources(), form.record(), form.anlagenArt(), s);
         });
     };
-    m_bautechnikSF = make<calc::TBautechnikSF>(ui, state, *m_faErweitert, printSketch);
-    m_bautechnikFA = make<calc::TBautechnikFA>(ui, state, *m_faErweitert, printSketch, *m_abscheideranlage);
-    m_bautechnErfassen = make<calc::TBautechnErfassen>(ui, state, *m_bautechnikSF, *m_bautechnikFA);
-    m_transferErstellen = make<utilities::TTransfersdiskerstellenForm>(ui, state);
-    m_transferLesen = make<utilities::TTransferdisklesenForm>(ui, state);
-    m_anlagenGepr = make<areas::TAnlagenGepr>(ui, state);
-    m_entwasserungsplan = make<areas::TEntwasserungsplanForm>(ui, state);
-    m_onlineUpdate = make<utilities::TOnlineUpdateForm>(
-        ui, state,
-        utilities::TOnlineUpdateForm::MainWindow{
-            [this](bool on) { m_form1->UpdateInstallieren1.setEnabled(on); },
-            [this] { m_form1->Beenden1Click(); }});
-    m_auftraggeberSQL = make<masterdata::TAuftraggeberSQLForm>(ui, state, *m_form1);
-    m_abscheiderDatenbank =
-        make<masterdata::TAbscheiderDatenbankForm>(ui, state, *m_fa, *m_kombianlage, *m_pdfAnzeige);
+    auto &bautechnikSF = add<calc::TBautechnikSF>(ui, state, faErweitert, printSketch);
+    auto &bautechnikFA = add<calc::TBautechnikFA>(ui, state, faErweitert, printSketch, abscheideranlage);
+    auto &bautechnErfassen = add<calc::TBautechnErfassen>(ui, state, bautechnikSF, bautechnikFA);
+    auto &transferErstellen = add<utilities::TTransfersdiskerstellenForm>(ui, state);
+    auto &transferLesen = add<utilities::TTransferdisklesenForm>(ui, state);
+    auto &anlagenGepr = add<areas::TAnlagenGepr>(ui, state);
+    auto &entwasserungsplan = add<areas::TEntwasserungsplanForm>(ui, state);
+    auto &onlineUpdate =
+        add<utilities::TOnlineUpdateForm>(ui, state,
+                                          utilities::TOnlineUpdateForm::MainWindow{
+                                              [&form1](bool on) { form1.UpdateInstallieren1.setEnabled(on); },
+                                              [&form1] { form1.Beenden1Click(); }});
+    auto &auftraggeberSQL = add<masterdata::TAuftraggeberSQLForm>(ui, state, form1);
+    auto &abscheiderDatenbank =
+        add<masterdata::TAbscheiderDatenbankForm>(ui, state, fa, kombianlage, pdfAnzeige);
 
-    m_forms = {m_form1.get(),
-               m_form2.get(),
-               m_ordnungspruefung.get(),
-               m_waschmittel.get(),
-               m_abscheideranlage.get(),
-               m_sf.get(),
-               m_fa.get(),
-               m_kombianlage.get(),
-               m_p.get(),
-               m_bemessung.get(),
-               m_info.get(),
-               m_wartung.get(),
-               m_zustand.get(),
-               m_einstellungen.get(),
-               m_dichtheit.get(),
-               m_bilder.get(),
-               m_groesser.get(),
-               m_drucken.get(),
-               m_bautechnikSF.get(),
-               m_bautechnikFA.get(),
-               m_bautechnErfassen.get(),
-               m_faErweitert.get(),
-               m_transferErstellen.get(),
-               m_transferLesen.get(),
-               m_anlagenGepr.get(),
-               m_bemessung2.get(),
-               m_freierText.get(),
-               m_pdfAnzeige.get(),
-               m_prufProtokoll1.get(),
-               m_prufProtokoll2.get(),
-               m_entwasserungsplan.get(),
-               m_berichtsVorlage.get(),
-               m_onlineUpdate.get(),
-               m_auftraggeberSQL.get(),
-               m_abscheiderDatenbank.get()};
+    m_forms = {&form1,
+               &form2,
+               &ordnungspruefung,
+               &waschmittel,
+               &abscheideranlage,
+               &sf,
+               &fa,
+               &kombianlage,
+               &p,
+               &bemessung,
+               &info,
+               &wartung,
+               &zustand,
+               &einstellungen,
+               &dichtheit,
+               &bilder,
+               &groesser,
+               &drucken,
+               &bautechnikSF,
+               &bautechnikFA,
+               &bautechnErfassen,
+               &faErweitert,
+               &transferErstellen,
+               &transferLesen,
+               &anlagenGepr,
+               &bemessung2,
+               &freierText,
+               &pdfAnzeige,
+               &prufProtokoll1,
+               &prufProtokoll2,
+               &entwasserungsplan,
+               &berichtsVorlage,
+               &onlineUpdate,
+               &auftraggeberSQL,
+               &abscheiderDatenbank};
     m_sources.reset(new documents::builders::Sources{ui,
                                                      state,
                                                      m_forms,
-                                                     *m_form1,
-                                                     *m_ordnungspruefung,
-                                                     *m_waschmittel,
-                                                     *m_abscheideranlage,
-                                                     *m_sf,
-                                                     *m_fa,
-                                                     *m_kombianlage,
-                                                     *m_p,
-                                                     *m_wartung,
-                                                     *m_zustand,
-                                                     *m_dichtheit,
-                                                     *m_bilder,
-                                                     *m_entwasserungsplan,
-                                                     *m_anlagenGepr,
-                                                     *m_pdfAnzeige,
-                                                     *m_bemessung,
-                                                     *m_bemessung2,
-                                                     *m_bautechnikSF,
-                                                     *m_bautechnikFA,
-                                                     *m_bautechnErfassen,
-                                                     *m_einstellungen,
-                                                     *m_drucken,
+                                                     form1,
+                                                     ordnungspruefung,
+                                                     waschmittel,
+                                                     abscheideranlage,
+                                                     sf,
+                                                     fa,
+                                                     kombianlage,
+                                                     p,
+                                                     wartung,
+                                                     zustand,
+                                                     dichtheit,
+                                                     bilder,
+                                                     entwasserungsplan,
+                                                     anlagenGepr,
+                                                     pdfAnzeige,
+                                                     bemessung,
+                                                     bemessung2,
+                                                     bautechnikSF,
+                                                     bautechnikFA,
+                                                     bautechnErfassen,
+                                                     einstellungen,
+                                                     drucken,
                                                      m_pdfConverter});
     project::markSaved(sources());
 }
 
-App::~App() = default;
+App::~App()
+{
+    // The windows refer to each other; the later ones go first, as they were made last.
+    while (!m_owned.empty())
+        m_owned.pop_back();
+}
 
 core::Form *App::form(const QString &className) const
 {
     return m_sources->form(className);
+}
+
+TForm1 &App::form1() const
+{
+    return window<TForm1>();
+}
+
+utilities::TForm2 &App::form2() const
+{
+    return window<utilities::TForm2>();
+}
+
+areas::TOrdnungspruefungForm &App::ordnungspruefung() const
+{
+    return window<areas::TOrdnungspruefungForm>();
+}
+
+areas::TWaschmittelForm &App::waschmittel() const
+{
+    return window<areas::TWaschmittelForm>();
+}
+
+areas::TAbscheideranlageForm &App::abscheideranlage() const
+{
+    return window<areas::TAbscheideranlageForm>();
+}
+
+areas::TSFForm &App::sf() const
+{
+    return window<areas::TSFForm>();
+}
+
+areas::TFAForm &App::fa() const
+{
+    return window<areas::TFAForm>();
+}
+
+areas::TKombianlageForm &App::kombianlage() const
+{
+    return window<areas::TKombianlageForm>();
+}
+
+areas::TPForm &App::p() const
+{
+    return window<areas::TPForm>();
+}
+
+calc::TBemessungForm &App::bemessung() const
+{
+    return window<calc::TBemessungForm>();
+}
+
+utilities::TInfoForm &App::info() const
+{
+    return window<utilities::TInfoForm>();
+}
+
+areas::TWartungform &App::wartung() const
+{
+    return window<areas::TWartungform>();
+}
+
+areas::TZustandForm &App::zustand() const
+{
+    return window<areas::TZustandForm>();
+}
+
+utilities::TEinstellungenForm &App::einstellungen() const
+{
+    return window<utilities::TEinstellungenForm>();
+}
+
+areas::TDichtheitForm &App::dichtheit() const
+{
+    return window<areas::TDichtheitForm>();
+}
+
+areas::TBilderForm &App::bilder() const
+{
+    return window<areas::TBilderForm>();
+}
+
+areas::TGroesserForm &App::groesser() const
+{
+    return window<areas::TGroesserForm>();
+}
+
+documents::TDrucken &App::drucken() const
+{
+    return window<documents::TDrucken>();
+}
+
+calc::TBautechnikSF &App::bautechnikSF() const
+{
+    return window<calc::TBautechnikSF>();
+}
+
+calc::TBautechnikFA &App::bautechnikFA() const
+{
+    return window<calc::TBautechnikFA>();
+}
+
+calc::TBautechnErfassen &App::bautechnErfassen() const
+{
+    return window<calc::TBautechnErfassen>();
+}
+
+calc::TFAErweitert &App::faErweitert() const
+{
+    return window<calc::TFAErweitert>();
+}
+
+utilities::TTransfersdiskerstellenForm &App::transferErstellen() const
+{
+    return window<utilities::TTransfersdiskerstellenForm>();
+}
+
+utilities::TTransferdisklesenForm &App::transferLesen() const
+{
+    return window<utilities::TTransferdisklesenForm>();
+}
+
+areas::TAnlagenGepr &App::anlagenGepr() const
+{
+    return window<areas::TAnlagenGepr>();
+}
+
+calc::TBemessung2Form &App::bemessung2() const
+{
+    return window<calc::TBemessung2Form>();
+}
+
+areas::TFreierTextForm &App::freierText() const
+{
+    return window<areas::TFreierTextForm>();
+}
+
+areas::TPDFAnzeigeForm &App::pdfAnzeige() const
+{
+    return window<areas::TPDFAnzeigeForm>();
+}
+
+areas::TPrufProtokoll1Form &App::prufProtokoll1() const
+{
+    return window<areas::TPrufProtokoll1Form>();
+}
+
+areas::TPrufProtokoll2Form &App::prufProtokoll2() const
+{
+    return window<areas::TPrufProtokoll2Form>();
+}
+
+areas::TEntwasserungsplanForm &App::entwasserungsplan() const
+{
+    return window<areas::TEntwasserungsplanForm>();
+}
+
+documents::TBerichtsVorlageBearbeitenForm &App::berichtsVorlage() const
+{
+    return window<documents::TBerichtsVorlageBearbeitenForm>();
+}
+
+utilities::TOnlineUpdateForm &App::onlineUpdate() const
+{
+    return window<utilities::TOnlineUpdateForm>();
+}
+
+masterdata::TAuftraggeberSQLForm &App::auftraggeberSQL() const
+{
+    return window<masterdata::TAuftraggeberSQLForm>();
+}
+
+masterdata::TAbscheiderDatenbankForm &App::abscheiderDatenbank() const
+{
+    return window<masterdata::TAbscheiderDatenbankForm>();
 }
 
 } // namespace app

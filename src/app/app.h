@@ -93,47 +93,58 @@ public:
     // The windows and state the documents and the project file read.
     const documents::builders::Sources &sources() const { return *m_sources; }
 
-    // All windows in creation order, and one by class name (nullptr if unknown).
+    // All windows in start-up order, and one by class name (nullptr if unknown).
     const std::vector<core::Form *> &forms() const { return m_forms; }
     core::Form *form(const QString &className) const;
+    // The window of class T; each class has exactly one.
+    template <class T> T &window() const
+    {
+        for (core::Form *f : m_forms) {
+            if (auto *w = dynamic_cast<T *>(f))
+                return *w;
+        }
+        qFatal("Kein Fenster dieser Klasse");
+    }
 
-    TForm1 &form1() const { return *m_form1; }
-    utilities::TForm2 &form2() const { return *m_form2; }
-    areas::TOrdnungspruefungForm &ordnungspruefung() const { return *m_ordnungspruefung; }
-    areas::TWaschmittelForm &waschmittel() const { return *m_waschmittel; }
-    areas::TAbscheideranlageForm &abscheideranlage() const { return *m_abscheideranlage; }
-    areas::TSFForm &sf() const { return *m_sf; }
-    areas::TFAForm &fa() const { return *m_fa; }
-    areas::TKombianlageForm &kombianlage() const { return *m_kombianlage; }
-    areas::TPForm &p() const { return *m_p; }
-    calc::TBemessungForm &bemessung() const { return *m_bemessung; }
-    utilities::TInfoForm &info() const { return *m_info; }
-    areas::TWartungform &wartung() const { return *m_wartung; }
-    areas::TZustandForm &zustand() const { return *m_zustand; }
-    utilities::TEinstellungenForm &einstellungen() const { return *m_einstellungen; }
-    areas::TDichtheitForm &dichtheit() const { return *m_dichtheit; }
-    areas::TBilderForm &bilder() const { return *m_bilder; }
-    areas::TGroesserForm &groesser() const { return *m_groesser; }
-    documents::TDrucken &drucken() const { return *m_drucken; }
-    calc::TBautechnikSF &bautechnikSF() const { return *m_bautechnikSF; }
-    calc::TBautechnikFA &bautechnikFA() const { return *m_bautechnikFA; }
-    calc::TBautechnErfassen &bautechnErfassen() const { return *m_bautechnErfassen; }
-    calc::TFAErweitert &faErweitert() const { return *m_faErweitert; }
-    utilities::TTransfersdiskerstellenForm &transferErstellen() const { return *m_transferErstellen; }
-    utilities::TTransferdisklesenForm &transferLesen() const { return *m_transferLesen; }
-    areas::TAnlagenGepr &anlagenGepr() const { return *m_anlagenGepr; }
-    calc::TBemessung2Form &bemessung2() const { return *m_bemessung2; }
-    areas::TFreierTextForm &freierText() const { return *m_freierText; }
-    areas::TPDFAnzeigeForm &pdfAnzeige() const { return *m_pdfAnzeige; }
-    areas::TPrufProtokoll1Form &prufProtokoll1() const { return *m_prufProtokoll1; }
-    areas::TPrufProtokoll2Form &prufProtokoll2() const { return *m_prufProtokoll2; }
-    areas::TEntwasserungsplanForm &entwasserungsplan() const { return *m_entwasserungsplan; }
-    documents::TBerichtsVorlageBearbeitenForm &berichtsVorlage() const { return *m_berichtsVorlage; }
-    utilities::TOnlineUpdateForm &onlineUpdate() const { return *m_onlineUpdate; }
-    masterdata::TAuftraggeberSQLForm &auftraggeberSQL() const { return *m_auftraggeberSQL; }
-    masterdata::TAbscheiderDatenbankForm &abscheiderDatenbank() const { return *m_abscheiderDatenbank; }
+    TForm1 &form1() const;
+    utilities::TForm2 &form2() const;
+    areas::TOrdnungspruefungForm &ordnungspruefung() const;
+    areas::TWaschmittelForm &waschmittel() const;
+    areas::TAbscheideranlageForm &abscheideranlage() const;
+    areas::TSFForm &sf() const;
+    areas::TFAForm &fa() const;
+    areas::TKombianlageForm &kombianlage() const;
+    areas::TPForm &p() const;
+    calc::TBemessungForm &bemessung() const;
+    utilities::TInfoForm &info() const;
+    areas::TWartungform &wartung() const;
+    areas::TZustandForm &zustand() const;
+    utilities::TEinstellungenForm &einstellungen() const;
+    areas::TDichtheitForm &dichtheit() const;
+    areas::TBilderForm &bilder() const;
+    areas::TGroesserForm &groesser() const;
+    documents::TDrucken &drucken() const;
+    calc::TBautechnikSF &bautechnikSF() const;
+    calc::TBautechnikFA &bautechnikFA() const;
+    calc::TBautechnErfassen &bautechnErfassen() const;
+    calc::TFAErweitert &faErweitert() const;
+    utilities::TTransfersdiskerstellenForm &transferErstellen() const;
+    utilities::TTransferdisklesenForm &transferLesen() const;
+    areas::TAnlagenGepr &anlagenGepr() const;
+    calc::TBemessung2Form &bemessung2() const;
+    areas::TFreierTextForm &freierText() const;
+    areas::TPDFAnzeigeForm &pdfAnzeige() const;
+    areas::TPrufProtokoll1Form &prufProtokoll1() const;
+    areas::TPrufProtokoll2Form &prufProtokoll2() const;
+    areas::TEntwasserungsplanForm &entwasserungsplan() const;
+    documents::TBerichtsVorlageBearbeitenForm &berichtsVorlage() const;
+    utilities::TOnlineUpdateForm &onlineUpdate() const;
+    masterdata::TAuftraggeberSQLForm &auftraggeberSQL() const;
+    masterdata::TAbscheiderDatenbankForm &abscheiderDatenbank() const;
 
 private:
+    template <class T, class... Args> T &add(Args &&...args);
+
     core::Ui &m_ui;
     StartOptions m_options;
     inspection::Inspection m_inspection;
@@ -141,41 +152,8 @@ private:
     std::vector<core::Form *> m_forms;
     std::unique_ptr<documents::builders::Sources> m_sources;
 
-    std::unique_ptr<TForm1> m_form1;
-    std::unique_ptr<utilities::TForm2> m_form2;
-    std::unique_ptr<areas::TOrdnungspruefungForm> m_ordnungspruefung;
-    std::unique_ptr<areas::TWaschmittelForm> m_waschmittel;
-    std::unique_ptr<areas::TAbscheideranlageForm> m_abscheideranlage;
-    std::unique_ptr<areas::TSFForm> m_sf;
-    std::unique_ptr<areas::TFAForm> m_fa;
-    std::unique_ptr<areas::TKombianlageForm> m_kombianlage;
-    std::unique_ptr<areas::TPForm> m_p;
-    std::unique_ptr<calc::TBemessungForm> m_bemessung;
-    std::unique_ptr<utilities::TInfoForm> m_info;
-    std::unique_ptr<areas::TWartungform> m_wartung;
-    std::unique_ptr<areas::TZustandForm> m_zustand;
-    std::unique_ptr<utilities::TEinstellungenForm> m_einstellungen;
-    std::unique_ptr<areas::TDichtheitForm> m_dichtheit;
-    std::unique_ptr<areas::TBilderForm> m_bilder;
-    std::unique_ptr<areas::TGroesserForm> m_groesser;
-    std::unique_ptr<documents::TDrucken> m_drucken;
-    std::unique_ptr<calc::TBautechnikSF> m_bautechnikSF;
-    std::unique_ptr<calc::TBautechnikFA> m_bautechnikFA;
-    std::unique_ptr<calc::TBautechnErfassen> m_bautechnErfassen;
-    std::unique_ptr<calc::TFAErweitert> m_faErweitert;
-    std::unique_ptr<utilities::TTransfersdiskerstellenForm> m_transferErstellen;
-    std::unique_ptr<utilities::TTransferdisklesenForm> m_transferLesen;
-    std::unique_ptr<areas::TAnlagenGepr> m_anlagenGepr;
-    std::unique_ptr<calc::TBemessung2Form> m_bemessung2;
-    std::unique_ptr<areas::TFreierTextForm> m_freierText;
-    std::unique_ptr<areas::TPDFAnzeigeForm> m_pdfAnzeige;
-    std::unique_ptr<areas::TPrufProtokoll1Form> m_prufProtokoll1;
-    std::unique_ptr<areas::TPrufProtokoll2Form> m_prufProtokoll2;
-    std::unique_ptr<areas::TEntwasserungsplanForm> m_entwasserungsplan;
-    std::unique_ptr<documents::TBerichtsVorlageBearbeitenForm> m_berichtsVorlage;
-    std::unique_ptr<utilities::TOnlineUpdateForm> m_onlineUpdate;
-    std::unique_ptr<masterdata::TAuftraggeberSQLForm> m_auftraggeberSQL;
-    std::unique_ptr<masterdata::TAbscheiderDatenbankForm> m_abscheiderDatenbank;
+    // Every window, owned in creation order.
+    std::vector<std::unique_ptr<core::Form>> m_owned;
 };
 
 } // namespace app
