@@ -2,6 +2,8 @@
 
 #include "areas/projektkopf.h"
 
+#include <optional>
+
 namespace app {
 
 class App;
@@ -249,6 +251,20 @@ public:
     }
 
 private:
+    // The steps of the first show, in their order.
+    void showSplashAndReset();
+    // Program, settings and photo folders; the documents folder, or none on an unsupported system.
+    std::optional<QString> setUpFolders();
+    // Writes the default settings files where missing; false when they cannot be written.
+    bool prepareSettingsFiles(const QString &documentsFolder);
+    void readMachineSettings(const QString &documentsFolder, bool defaultsWritten);
+    void readUserSettings(bool defaultsWritten);
+    void setUpTemplates(const QString &documentsFolder);
+    // The product documents and the separator database of the program folder, where missing.
+    void copyCatalogue();
+    // A recovery copy left by a crash, else the project named on the command line.
+    void openStartProject();
+
     void connectHandlers();
     // Paints one change of the quick overview into its label, button or picture.
     void paintOverview(const inspection::Overview::Change &change);

@@ -53,13 +53,33 @@ void TForm1::FormCreate()
 
 void TForm1::FormShow()
 {
-    App &a = app();
-    inspection::Context &ctx = a.inspection().context;
-    core::Ui &ui = this->ui();
-    namespace platform = core::platform;
+    showSplashAndReset();
+    const std::optional<QString> documentsFolder = setUpFolders();
+    if (!documentsFolder)
+        return;
+    const bool defaultsWritten = prepareSettingsFiles(*documentsFolder);
+    readMachineSettings(*documentsFolder, defaultsWritten);
+    readUserSettings(defaultsWritten);
+    setUpTemplates(*documentsFolder);
+    copyCatalogue();
+    // 26. Inspector.
+    utilities::TEinstellungenForm &prefs = app().einstellungen();
+    if (prefs.PruferEdit.text().isEmpty() && prefs.PruferFirmaEdit.text().isEmpty()) {
+        ui().message(QStringLiteral("Bitte machen Sie Angaben zum Prüfer."));
+        prefs.showModal();
+    }
+    openStartProject();
+    // 28. Update check.
+    if (inspection().context.CheckUpdatesOnStart)
+        utilities::onlineupdate::silentCheck(app().onlineUpdate());
+}
 
+void TForm1::showSplashAndReset()
+{
+    App &a = app();
+    inspection::Context &ctx = inspection().context;
     // 1. Splash window.
-    ui.showFor(a.form2(), 3000);
+    ui().showFor(a.form2(), 3000);
 
     // 2-5.
     FormResize(m_width);
@@ -72,7 +92,13 @@ void TForm1::FormShow()
     }
     ctx.DeficiencyClass = {QStringLiteral("geringfügiger Mangel"), QStringLiteral("erheblicher Mangel"),
                            QStringLiteral("gefährlicher Mangel")};
+}
 
+std::optional<QString> TForm1::setUpFolders()
+{
+    App &a = app();
+    inspection::Context &ctx = inspection().context;
+    namespace platform = core::platform;
     // 6. Program and skins folders.
     ctx.ProgramFolder = platform::programFolder();
     ctx.SkinsFolder = joinPath(ctx.ProgramFolder, QStringLiteral("Skins"));
@@ -96,14 +122,15 @@ void TForm1::FormShow()
         QStringLiteral("Entwässerungspläne und DP-Protokolle: Anzeige und Druck im Programm"));
 
     // 11. Photo folder.
-    const QString documents = platform::specialFolder(platform::CsidlCommonDocuments);
-    const QString photoFolder = joinPath(documents, QStringLiteral("Veltrion/Sepyro-4040 Fotos"));
+    const QString documentsFolder = platform::specialFolder(platform::CsidlCommonDocuments);
+    const QString photoFolder = joinPath(documentsFolder, QStringLiteral("Veltrion/Sepyro-4040 Fotos"));
     makeFolder(photoFolder);
     ctx.PhotoFolder = photoFolder + u'/';
-    a.auftraggeberSQL().DatabaseFile = joinPath(documents, QStringLiteral("Veltrion/AuftraggeberFA.db"));
+    a.auftraggeberSQL().DatabaseFile =
+        joinPath(documentsFolder, QStringLiteral("Veltrion/AuftraggeberFA.db"));
     masterdata::TAbscheiderDatenbankForm &catalogue = a.abscheiderDatenbank();
-    catalogue.DatabaseFile = joinPath(documents, QStringLiteral("Veltrion/AbscheiderFA.db"));
-    catalogue.PdfFolder = joinPath(documents, QStringLiteral("Veltrion/FAUnterlagen"));
+    catalogue.DatabaseFile = joinPath(documentsFolder, QStringLiteral("Veltrion/AbscheiderFA.db"));
+    catalogue.PdfFolder = joinPath(documentsFolder, QStringLiteral("Veltrion/FAUnterlagen"));
 
     // 12-13. Settings folders; unsupported systems end here.
     if (osName == u"WinXP") {
@@ -119,15 +146,21 @@ void TForm1::FormShow()
         ctx.MachineSettingsFolder = machine + u'/';
     }
     if (!platform::isSupported(osName)) {
-        ui.message(QStringLiteral(
+        ui().message(QStringLiteral(
             "Sie haben kein unterstütztes Betriebssystem installiert!! Die Anwendung wird geschlossen."));
         ctx.CloseWithoutAsking = true;
         m_closeRequested = true;
         if (m_closeRequestObserver)
             m_closeRequestObserver();
-        return;
+        return std::nullopt;
     }
+    return documentsFolder;
+}
 
+bool TForm1::prepareSettingsFiles(const QString &documentsFolder)
+{
+    const inspection::Context &ctx = inspection().context;
+    const QString photoFolder = joinPath(documentsFolder, QStringLiteral("Veltrion/Sepyro-4040 Fotos"));
     // 14. Default files; a folder that cannot be written is reported once and the defaults stand.
     const QString userPath = ctx.SettingsFolder + core::settings::UserFileName;
     const QString machinePath = ctx.MachineSettingsFolder + core::settings::MachineFileName;
@@ -142,35 +175,47 @@ void TForm1::FormShow()
             writeErrors << prepared.written.error;
     }
     if (!damaged.isEmpty())
-        ui.message(damaged.join(u'\n'), {}, core::MessageKind::Warning);
+        ui().message(damaged.join(u'\n'), {}, core::MessageKind::Warning);
     if (!writeErrors.isEmpty()) {
-        ui.message(
+        ui().message(
             QStringLiteral("Die Einstellungen können nicht gespeichert werden. Das Programm arbeitet mit den "
                            "Standardwerten.\n\n") +
                 writeErrors.join(u'\n'),
             {}, core::MessageKind::Warning);
     }
+    return writeErrors.isEmpty();
+}
 
+void TForm1::readMachineSettings(const QString &documentsFolder, bool defaultsWritten)
+{
+    namespace platform = core::platform;
+    inspection::Context &ctx = inspection().context;
+    const QString photoFolder = joinPath(documentsFolder, QStringLiteral("Veltrion/Sepyro-4040 Fotos"));
     // 15. Machine file.
-    core::IniFile machine(machinePath);
+    core::IniFile machine(ctx.MachineSettingsFolder + core::settings::MachineFileName);
     ctx.PhotoFolder = machine.value(QStringLiteral("FotoPfad"), QStringLiteral("Pfad"), photoFolder) + u'/';
     for (int i = 0; i < 3; ++i)
         ctx.TemplateName[i] =
             machine.value(QStringLiteral("WordVorlage"), QStringLiteral("Vorlage%1").arg(i + 1),
-                          writeErrors.isEmpty() ? QString() : QStringLiteral("Vorlage %1").arg(i + 1));
+                          defaultsWritten ? QString() : QStringLiteral("Vorlage %1").arg(i + 1));
     ctx.TemplatesFolder =
         platform::nativePath(machine.value(QStringLiteral("WordVorlage"), QStringLiteral("Pfad")));
     ctx.CheckUpdatesOnStart = machine.intValue(QStringLiteral("Update"), QStringLiteral("OnStart"), 1) != 0;
-    documents::TDrucken &report = a.drucken();
+    documents::TDrucken &report = app().drucken();
     QStringList inspectors;
     for (int i = 1; i <= 7; ++i)
         inspectors << machine.value(QStringLiteral("Prufer"), QStringLiteral("Prufer%1").arg(i));
     report.ComboBox2.setItems(inspectors);
     report.ComboBox2.setIndex(0);
+}
 
+void TForm1::readUserSettings(bool defaultsWritten)
+{
+    inspection::Context &ctx = inspection().context;
+    core::Ui &ui = this->ui();
     // 16. Per-user file.
-    core::IniFile user(userPath);
-    utilities::TEinstellungenForm &prefs = a.einstellungen();
+    core::IniFile user(ctx.SettingsFolder + core::settings::UserFileName);
+    utilities::TEinstellungenForm &prefs = app().einstellungen();
     const std::pair<core::TextField *, const char *> userKeys[] = {
         {&prefs.PruferEdit, "Fachkundiger"},   {&prefs.PruferFirmaEdit, "Firma"},
         {&prefs.PruferStrasseEdit, "Strasse"}, {&prefs.PruferPLZOrtEdit, "Ort"},
@@ -187,12 +232,12 @@ void TForm1::FormShow()
     }
     ctx.AlsoSavePdf =
         user.intValue(QStringLiteral("Einstellungen"), QStringLiteral("ZusaetzlichPDF"), 0) != 0;
-    a.form1().showAlsoSavePdf();
+    showAlsoSavePdf();
     const char *deadlineDefaults[] = {"1 Monat", "3 Monate", "6 Monate", "max. 5 Jahre"};
     for (int i = 0; i < 4; ++i)
         ctx.DeadlineText[i] =
             user.value(QStringLiteral("Befristung"), QStringLiteral("Frist%1").arg(i + 1),
-                       writeErrors.isEmpty() ? QString() : QString::fromUtf8(deadlineDefaults[i]));
+                       defaultsWritten ? QString() : QString::fromUtf8(deadlineDefaults[i]));
 
     // 17. Sketch locations of older installations.
     if (core::settings::migrateSketchLocations(user)) {
@@ -209,13 +254,19 @@ void TForm1::FormShow()
         const int count = user.intValue(section, QStringLiteral("Anzahl"), 0);
         const int first = core::settings::freeTextFirstKey(n);
         for (int k = first; k < first + count; ++k)
-            a.zustand().freeTextList(n).addItem(user.value(section, QString::number(k)));
+            app().zustand().freeTextList(n).addItem(user.value(section, QString::number(k)));
     }
+}
 
+void TForm1::setUpTemplates(const QString &documentsFolder)
+{
+    inspection::Context &ctx = inspection().context;
+    core::Ui &ui = this->ui();
+    documents::TDrucken &report = app().drucken();
     // 19. Report dialog lists and template buttons.
     report.ComboBox1.setItems({ctx.TemplateName[0], ctx.TemplateName[1], ctx.TemplateName[2]});
     report.ComboBox1.setIndex(0);
-    documents::TBerichtsVorlageBearbeitenForm &editor = a.berichtsVorlage();
+    documents::TBerichtsVorlageBearbeitenForm &editor = app().berichtsVorlage();
     editor.showTemplateNames({ctx.TemplateName[0], ctx.TemplateName[1], ctx.TemplateName[2]});
     report.ComboBox3.setItems(
         {Label28.caption(), QStringLiteral("nach Mängelbeseitigung"), QStringLiteral("nach Sanierung")});
@@ -226,7 +277,7 @@ void TForm1::FormShow()
         editor.JvDirectoryEdit1.setText(ctx.TemplatesFolder);
     } else {
         ctx.TemplateSourceFolder = ctx.ProgramFolder;
-        ctx.TemplatesFolder = joinPath(documents, QStringLiteral("Veltrion/Berichtsvorlagen"));
+        ctx.TemplatesFolder = joinPath(documentsFolder, QStringLiteral("Veltrion/Berichtsvorlagen"));
         makeFolder(ctx.TemplatesFolder);
         documents::templates::install(ui, ctx);
         editor.JvDirectoryEdit1.setText(ctx.TemplatesFolder);
@@ -244,7 +295,13 @@ void TForm1::FormShow()
         QStringLiteral("Die MS Word-Vorlage \"Fotodokumentation\" wurde Ihren Vorlagen hinzugefügt!"),
         QStringLiteral("Eine aktualisierte Version der Fotodokumentation ist verfügbar.\n\rMöchten Sie die "
                        "\"alte\" Vorlage nun überschreiben? "));
+}
 
+void TForm1::copyCatalogue()
+{
+    const inspection::Context &ctx = inspection().context;
+    core::Ui &ui = this->ui();
+    masterdata::TAbscheiderDatenbankForm &catalogue = app().abscheiderDatenbank();
     // 24. Product documents and the separator database; existing copies stay.
     const auto copyWhenMissing = [&](const QString &from, const QString &to, auto &&copy) {
         if (QFileInfo::exists(to) || !QFileInfo::exists(from))
@@ -268,16 +325,16 @@ void TForm1::FormShow()
                     });
 
     // 25. Template editor's file list.
+    documents::TBerichtsVorlageBearbeitenForm &editor = app().berichtsVorlage();
     editor.JvFileListBox1.setItems(QDir(joinPath(ctx.TemplatesFolder, QStringLiteral("SkizzenFA")))
                                        .entryList({QStringLiteral("*.docx")}, QDir::Files, QDir::Name));
     editor.JvFileListBox1.setIndex(0);
+}
 
-    // 26. Inspector.
-    if (prefs.PruferEdit.text().isEmpty() && prefs.PruferFirmaEdit.text().isEmpty()) {
-        ui.message(QStringLiteral("Bitte machen Sie Angaben zum Prüfer."));
-        prefs.showModal();
-    }
-
+void TForm1::openStartProject()
+{
+    App &a = app();
+    inspection::Context &ctx = inspection().context;
     // The project as start-up leaves it is the unchanged one; a recovery copy left by a
     // program that did not end normally comes before a project named on the command line.
     project::markSaved(a.sources());
@@ -292,10 +349,6 @@ void TForm1::FormShow()
         ctx.CommandLineFile = args.first();
         Laden1Click();
     }
-
-    // 28. Update check.
-    if (ctx.CheckUpdatesOnStart)
-        utilities::onlineupdate::silentCheck(a.onlineUpdate());
 }
 
 } // namespace app
