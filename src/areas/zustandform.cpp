@@ -98,8 +98,7 @@ TZustandForm::TZustandForm(core::Ui &ui, inspection::Inspection &state,
     }
     for (int n = 1; n <= FreeTextSections; ++n) {
         freeTextList(n).onChange = [this, n] { followUpChange(n); };
-        core::Button &clear =
-            *static_cast<core::Button *>(control(QStringLiteral("JvXPToolButton%1").arg(n)));
+        core::Button &clear = controlAs<core::Button>(QStringLiteral("JvXPToolButton%1").arg(n));
         clear.setCaption(QStringLiteral("×"));
         clear.setHint(QStringLiteral("Auswahl löschen"));
         clear.onClick = [this, n] { clearedList(n).setIndex(-1); };

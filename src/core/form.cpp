@@ -30,6 +30,11 @@ Control *Form::control(const QString &name) const
     return nullptr;
 }
 
+void Form::missingControl(const QString &name) const
+{
+    qFatal("%s hat kein passendes Steuerelement %s", qPrintable(m_className), qPrintable(name));
+}
+
 void Form::showModal()
 {
     m_ui.showModal(*this);

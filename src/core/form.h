@@ -32,6 +32,15 @@ public:
 
     const std::vector<Control *> &controls() const { return m_controls; }
     Control *control(const QString &name) const;
+    // The control of that name, which must exist and be a T: a name that does not fit its
+    // kind is a programming error and stops the program with both names.
+    template <class T> T &controlAs(const QString &name) const
+    {
+        T *found = dynamic_cast<T *>(control(name));
+        if (!found)
+            missingControl(name);
+        return *found;
+    }
 
     // Shows the window modally through the Ui and returns when it closed.
     void showModal();
@@ -51,6 +60,7 @@ protected:
     virtual void FormShow() {}
 
 private:
+    [[noreturn]] void missingControl(const QString &name) const;
     friend class Control;
     void registerControl(Control *control) { m_controls.push_back(control); }
 

@@ -173,7 +173,7 @@ ProjectContent collect(const documents::builders::Sources &src, const QString &s
     auto &s = content.sections;
     const areas::TZustandForm &zustand = src.zustand;
     for (const ListSection &ls : ConditionSections) {
-        const auto &list = static_cast<const core::ChoiceList &>(*zustand.control(str(ls.list)));
+        const auto &list = zustand.controlAs<core::ChoiceList>(str(ls.list));
         const QString section = str(ls.section);
         add(s, section, QStringLiteral("Items"), QString::number(list.count()));
         for (int i = 0; i < list.count(); ++i)

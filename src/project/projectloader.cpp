@@ -184,7 +184,7 @@ void Loader::conditionLists()
         const QString section = str(ls.section);
         if (!ini().hasSection(section))
             continue;
-        auto &list = static_cast<core::ChoiceList &>(*zustand.control(str(ls.list)));
+        auto &list = zustand.controlAs<core::ChoiceList>(str(ls.list));
         list.clear();
         const int items = ini().intValue(section, QStringLiteral("Items"), 0);
         for (int i = 0; i < items; ++i)

@@ -77,7 +77,7 @@ inline QString sketchableProject(StartEnv &env)
     calc::TBautechnik &separator = app.bautechnikFA();
     for (core::Control *c : app.bautechnikSF().controls()) {
         if (c->kind() == core::ControlKind::CheckBox)
-            static_cast<core::CheckBox *>(separator.control(c->name()))->setChecked(c->checked());
+            separator.controlAs<core::CheckBox>(c->name()).setChecked(c->checked());
     }
     separator.Anzahl.setIndex(app.bautechnikSF().Anzahl.index());
     separator.Berechnen();

@@ -168,7 +168,7 @@ TEST_P(DichtheitLine, NotTested_ShowsReminderWithoutClassAndDisablesItsControls)
     const LineCase &c = GetParam();
     d.AdvOfficeRadioGroup7.userSelect(0);
     auto *list = d.control(QString::fromLatin1(c.list));
-    auto *label = static_cast<core::Label *>(d.control(QString::fromLatin1(c.label)));
+    auto *label = &d.controlAs<core::Label>(QString::fromLatin1(c.label));
 
     ASSERT_TRUE(list->userSelect(0));
     for (const char *name : c.followers)

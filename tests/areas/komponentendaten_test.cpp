@@ -15,7 +15,7 @@ protected:
     {
         ui.clearLog();
         form.shown();
-        static_cast<core::Button *>(form.control(QStringLiteral("OKButton")))->userClick();
+        form.controlAs<core::Button>(QStringLiteral("OKButton")).userClick();
         return ui.messages();
     }
 
@@ -171,9 +171,8 @@ TEST_F(Komponentendaten, CoatingBoxEnablesTheCoatingMaterialAndKeepsItsText)
 {
     for (inspection::InspectionForm *form :
          std::initializer_list<inspection::InspectionForm *>{&fa, &kombi, &sf}) {
-        auto *box = static_cast<core::CheckBox *>(form->control(QStringLiteral("BeschichtungCheckBox")));
-        auto *material =
-            static_cast<core::TextField *>(form->control(QStringLiteral("MaterialInnebeschichtungEdit")));
+        auto *box = &form->controlAs<core::CheckBox>(QStringLiteral("BeschichtungCheckBox"));
+        auto *material = &form->controlAs<core::TextField>(QStringLiteral("MaterialInnebeschichtungEdit"));
         EXPECT_FALSE(material->enabled());
         box->userClick();
         ASSERT_TRUE(material->userSetText(QStringLiteral("Epoxidharz")));

@@ -166,7 +166,7 @@ TEST_F(WartungTest, Ok_AsksForEachMissingAnswerInOrderAndDropsItOpen)
     w.EntsorgungRadioGroup.setIndex(-1);
     // Presets would answer the preset lists; answer from the last one backwards.
     for (const auto &step : order) {
-        auto *list = static_cast<core::ChoiceList *>(w.control(QString::fromLatin1(step.list)));
+        auto *list = &w.controlAs<core::ChoiceList>(QString::fromLatin1(step.list));
         int dropped = 0;
         list->setDropDownObserver([&dropped] { ++dropped; });
         ui.clearLog();

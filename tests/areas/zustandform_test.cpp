@@ -95,7 +95,7 @@ TEST_F(ZustandTest, ClearButtons_EmptyTheirFollowUpList)
         {13, "kombieinbauedit2"}, {14, "kombieinbauedit3"}, {15, "kombiabdeckedit2"}, {16, "ComboBox2"},
         {17, "ComboBox3"}};
     for (const auto &[button, list] : table) {
-        auto &follow = *static_cast<core::ChoiceList *>(z.control(QString::fromLatin1(list)));
+        auto &follow = z.controlAs<core::ChoiceList>(QString::fromLatin1(list));
         follow.setIndex(1);
         z.control(QStringLiteral("JvXPToolButton%1").arg(button))->userClick();
         EXPECT_EQ(follow.index(), -1) << list;

@@ -107,4 +107,14 @@ TEST(Form, FindsControlsByName)
     EXPECT_EQ(form.controls().size(), 6u);
 }
 
+TEST(Form, ControlAsChecksNameAndKind)
+{
+    ScriptedUi ui;
+    Fixture form(ui);
+    EXPECT_EQ(&form.controlAs<CheckBox>(QStringLiteral("Box")), &form.Box);
+    EXPECT_EQ(&form.controlAs<Control>(QStringLiteral("List")), &form.List);
+    EXPECT_DEATH(form.controlAs<ChoiceList>(QStringLiteral("Box")), "TTest.*Box");
+    EXPECT_DEATH(form.controlAs<Button>(QStringLiteral("Fehlt")), "TTest.*Fehlt");
+}
+
 } // namespace

@@ -73,8 +73,8 @@ void componentView(core::Form &form, QWidget *host, const ComponentLayout &layou
     remarksRow->addWidget(makeWidget(remarks, host), 1);
     outer->addLayout(remarksRow);
     addButtonRow(outer,
-                 {static_cast<core::Button *>(form.control(QStringLiteral("OKButton"))),
-                  static_cast<core::Button *>(form.control(QStringLiteral("AbbrechenButton")))},
+                 {&form.controlAs<core::Button>(QStringLiteral("OKButton")),
+                  &form.controlAs<core::Button>(QStringLiteral("AbbrechenButton"))},
                  host);
 }
 

@@ -30,7 +30,7 @@ core::Button *clearButtonOf(areas::TZustandForm &f, const core::ChoiceList *list
 {
     for (int n = 1; n <= areas::TZustandForm::FreeTextSections; ++n) {
         if (&f.clearedList(n) == list)
-            return static_cast<core::Button *>(f.control(QStringLiteral("JvXPToolButton%1").arg(n)));
+            return &f.controlAs<core::Button>(QStringLiteral("JvXPToolButton%1").arg(n));
     }
     return nullptr;
 }
