@@ -12,7 +12,8 @@
 #include "documents/forms/drucken.h"
 #include "documents/wordsession.h"
 
-#include "../app/startenv.h"
+#include "app/startenv.h"
+#include "golden.h"
 #include "reopen.h"
 
 #include <QBuffer>
@@ -115,18 +116,11 @@ protected:
         });
     }
 
-    // The report's values compared with the expected table; UPDATE_GOLDEN=1 rewrites it.
-    void expectGolden(Document &report, const QString &name)
+    // The report's values compared with the expected table.
+    static void expectFields(Document &report, const QString &name)
     {
-        const QString actual = fieldValues(report).join(u'\n') + u'\n';
-        const QString path = QStringLiteral(SEPIRO_FIXTURES_DIR "/bericht/") + name;
-        if (qEnvironmentVariableIsSet("UPDATE_GOLDEN")) {
-            QFile f(path);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(actual.toUtf8());
-            return;
-        }
-        EXPECT_EQ(actual.toStdString(), fixture(name).toStdString());
+        expectGolden(QStringLiteral(SEPIRO_FIXTURES_DIR "/bericht/") + name,
+                     (fieldValues(report).join(u'\n') + u'\n').toUtf8());
     }
 
     core::ScriptedUi ui;
@@ -141,7 +135,7 @@ TEST_F(Bericht, WithoutDefects_MatchesItsExpectedTable)
     sizing(4, 2500);
     app.drucken().BefristungComboBox.setIndex(0);
     Document report = build();
-    expectGolden(report, QStringLiteral("mangelfrei.expected"));
+    expectFields(report, QStringLiteral("mangelfrei.expected"));
     // THEN the dialog's default ticks stand and no deadline is proposed
     for (const char *ticked : {"Bedenken", "Plan", "BemessungBericht", "Protokolle", "Fotos", "Fachkunde",
                                "Kallibrierung", "OhneMangel", "AnlageVollOK", "MessBeidesOK"})
@@ -168,7 +162,7 @@ TEST_F(Bericht, WithDefectsEverywhere_MatchesItsExpectedTable)
     sizing(2, 200);
     app.drucken().BefristungComboBox.setIndex(4);
     Document report = build();
-    expectGolden(report, QStringLiteral("maengel.expected"));
+    expectFields(report, QStringLiteral("maengel.expected"));
     // THEN "nicht vorhanden" ticks the box of "fehlt" and names the authority
     EXPECT_TRUE(report.isChecked(QStringLiteral("Ordnung5fehlt")));
     EXPECT_EQ(report.text(QStringLiteral("Klasse2_4")), QStringLiteral("erheblicher Mangel"));
