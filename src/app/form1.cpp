@@ -93,8 +93,9 @@ void TForm1::paintOverview(const inspection::Overview::Change &change)
 
 void TForm1::connectHandlers()
 {
-    // The other windows are created after this one, so each command looks its window up when it runs.
-    // Closing a window may have changed the project: the recovery copy follows.
+    // Wired after the initial values are set, so setting them runs no handler. The other windows
+    // are created after this one, so each command looks its window up when it runs. The recovery
+    // copy is written after the window has closed, since closing may have changed the project.
     const auto opens = [this](auto window) {
         return [this, window] {
             (app().*window)().showModal();

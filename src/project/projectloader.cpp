@@ -460,6 +460,12 @@ void Loader::confirmingHandlers()
     m_src.entwasserungsplan.AbbrechenButtonClick();
 }
 
+// The order is part of what a project file means. Condition lists come first, so restored
+// answers find their texts among the items. Immediate lines follow in file order: restoring a
+// choice by code runs no handler, so after the last answer of a group its click handlers run
+// once to assess it. Deferred lines come last, in the windows' own order: a handler that presets other
+// answers runs before those answers are restored, so the stored answer is the one that stays.
+// The windows' OK handlers then compute the classes and the overview from what was restored.
 void Loader::run()
 {
     core::Ui &ui = m_src.ui;
