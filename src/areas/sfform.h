@@ -6,7 +6,7 @@
 namespace areas {
 
 // Data of a sludge trap in its own tank. Its OK publishes the volume as
-// the published SchlammfangInhalt.
+// PublishedValues::SchlammfangInhalt.
 class TSFForm : public inspection::InspectionForm {
 public:
     TSFForm(core::Ui &ui, inspection::Inspection &state);

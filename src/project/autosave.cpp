@@ -46,7 +46,7 @@ void autosave(const documents::builders::Sources &src)
     if (recoveryFolder(src).isEmpty())
         return;
     inspection::ProjectState &state = src.inspection.project;
-    const Snapshot now = snapshotOf(src);
+    const inspection::Snapshot now = snapshotOf(src);
     if (now == state.saved || now == state.recovered)
         return;
     QString error = writeProject(src, recoveryFile(src), recoveryPhotos(src), WriteMode::Recovery);
@@ -97,7 +97,7 @@ bool offerRecovery(const documents::builders::Sources &src)
         core::IniFile(recoveryInfo(src)).value(QStringLiteral("Projekt"), QStringLiteral("Datei"));
     inspection::ProjectState &state = src.inspection.project;
     state.path = original;
-    state.saved = Snapshot{};
+    state.saved = inspection::Snapshot{};
     state.recovered = snapshotOf(src);
     areas::Projektkopf &main = src.kopf;
     if (!original.isEmpty()) {

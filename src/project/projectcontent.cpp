@@ -30,7 +30,8 @@ std::optional<bool> toBool(const QString &value)
     return std::nullopt;
 }
 
-void add(std::vector<SectionEntry> &out, const QString &section, const QString &key, const QString &value)
+void add(std::vector<inspection::SectionEntry> &out, const QString &section, const QString &key,
+         const QString &value)
 {
     out.push_back({section, key, value});
 }

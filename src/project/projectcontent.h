@@ -27,7 +27,7 @@ core::Control &controlOf(const documents::builders::Sources &src, const char *fo
 // positional values (line breaks encoded) and the section entries in file order.
 struct ProjectContent {
     QStringList lines;
-    std::vector<SectionEntry> sections;
+    std::vector<inspection::SectionEntry> sections;
 };
 
 // `stamp` becomes line 180.

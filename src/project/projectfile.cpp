@@ -39,7 +39,7 @@ QString decodeBreaks(const QString &line)
     return out;
 }
 
-Encoded encodeProject(const QStringList &lines, const std::vector<SectionEntry> &sections)
+Encoded encodeProject(const QStringList &lines, const std::vector<inspection::SectionEntry> &sections)
 {
     Encoded result;
     QChar bad;
@@ -54,7 +54,7 @@ Encoded encodeProject(const QStringList &lines, const std::vector<SectionEntry> 
     }
     core::IniFile ini{QString()};
     for (std::size_t i = 0; i < sections.size(); ++i) {
-        const SectionEntry &e = sections[i];
+        const inspection::SectionEntry &e = sections[i];
         const QString value = encodeBreaks(e.value);
         if (!core::cp1252::encode(value, &bad)) {
             result.failure = EncodeFailure{0, static_cast<int>(i), bad};

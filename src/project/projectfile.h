@@ -21,8 +21,6 @@ namespace project {
 QString encodeBreaks(const QString &value);
 QString decodeBreaks(const QString &line);
 
-using inspection::SectionEntry;
-
 struct EncodeFailure {
     int line = 0;   // 1-based positional line, 0 for a section entry
     int entry = -1; // index into the section entries
@@ -36,7 +34,7 @@ struct Encoded {
 
 // Writes the positional values (line breaks already encoded) and then the sections in
 // the given order; nothing is produced when a character cannot be stored.
-Encoded encodeProject(const QStringList &lines, const std::vector<SectionEntry> &sections);
+Encoded encodeProject(const QStringList &lines, const std::vector<inspection::SectionEntry> &sections);
 
 // A file read back: the positional block and the sections that follow it.
 struct ProjectText {

@@ -121,7 +121,7 @@ QString encodingError(const documents::builders::Sources &src, const ProjectCont
                 field = fieldName(src, spec);
         }
     } else {
-        const SectionEntry &e = content.sections[static_cast<std::size_t>(failure.entry)];
+        const inspection::SectionEntry &e = content.sections[static_cast<std::size_t>(failure.entry)];
         field = QStringLiteral("%1 (%2)").arg(e.value, e.key);
     }
     return QStringLiteral("Das Zeichen \"%1\" in %2 kann in der Projektdatei nicht gespeichert werden. "

@@ -5,10 +5,10 @@
 
 namespace project {
 
-Snapshot snapshotOf(const documents::builders::Sources &src)
+inspection::Snapshot snapshotOf(const documents::builders::Sources &src)
 {
     ProjectContent content = collect(src, QString());
-    Snapshot s{std::move(content.lines), std::move(content.sections), {}};
+    inspection::Snapshot s{std::move(content.lines), std::move(content.sections), {}};
     for (std::size_t i = 0; i < s.photos.size(); ++i)
         s.photos[i] = src.inspection.photos[i].bytes;
     return s;

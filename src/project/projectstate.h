@@ -8,9 +8,7 @@ struct Sources;
 
 namespace project {
 
-using inspection::Snapshot;
-
-Snapshot snapshotOf(const documents::builders::Sources &src);
+inspection::Snapshot snapshotOf(const documents::builders::Sources &src);
 
 // The project as it is now counts as saved (after start-up, saving, opening).
 void markSaved(const documents::builders::Sources &src);

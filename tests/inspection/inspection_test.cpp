@@ -40,10 +40,10 @@ TEST(Inspection, ResultTextNamesClassAndDeadline)
 
 TEST(Inspection, SnapshotsDifferInLinesSectionsOrPhotos)
 {
-    Snapshot a;
+    inspection::Snapshot a;
     a.lines = {QStringLiteral("x")};
     a.sections.push_back({QStringLiteral("Fotos"), QStringLiteral("Foto1Name"), QStringLiteral("0001.jpg")});
-    Snapshot b = a;
+    inspection::Snapshot b = a;
     EXPECT_EQ(a, b);
     b.sections[0].value = QStringLiteral("0002.jpg");
     EXPECT_FALSE(a == b);

@@ -84,10 +84,11 @@ TEST(ProjectFile, SectionsAreReadOnlyAfterThePositionalBlock)
         QStringList lines = numberedLines(c.positional);
         for (const auto &[line, value] : c.values)
             lines[line - 1] = value;
-        const std::vector<SectionEntry> sections =
-            c.withSections ? std::vector<SectionEntry>{{QStringLiteral("Fotos"), QStringLiteral("Foto10Name"),
-                                                        QStringLiteral("0010.jpg")}}
-                           : std::vector<SectionEntry>{};
+        const std::vector<inspection::SectionEntry> sections =
+            c.withSections ? std::vector<inspection::SectionEntry>{{QStringLiteral("Fotos"),
+                                                                    QStringLiteral("Foto10Name"),
+                                                                    QStringLiteral("0010.jpg")}}
+                           : std::vector<inspection::SectionEntry>{};
         const ProjectText text = decodeProject(encodeProject(lines, sections).bytes);
         EXPECT_EQ(text.lines.size(), c.expectedLines) << c.name;
         for (const auto &[line, value] : c.values)
