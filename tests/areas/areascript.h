@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "app/scriptdriver.h"
 #include "core/scriptedui.h"
+#include "fakes/standardtexts.h"
 
 #include <QFile>
 #include <QString>
@@ -18,11 +19,7 @@ inline QStringList runAreaScript(const QString &name, const QString &settingsFol
     core::ScriptedUi ui;
     app::App app(ui);
     app.inspection().context.SettingsFolder = settingsFolder;
-    app.inspection().context.DeficiencyClass = {QStringLiteral("geringfügiger Mangel"),
-                                                QStringLiteral("erheblicher Mangel"),
-                                                QStringLiteral("gefährlicher Mangel")};
-    app.inspection().context.DeadlineText = {QStringLiteral("1 Monat"), QStringLiteral("3 Monate"),
-                                             QStringLiteral("6 Monate"), QStringLiteral("max. 5 Jahre")};
+    useStandardTexts(app.inspection().context);
     QFile file(QStringLiteral(SEPIRO_FIXTURES_DIR "/scripts/") + name);
     if (!file.open(QIODevice::ReadOnly))
         return {QStringLiteral("cannot read ") + file.fileName()};

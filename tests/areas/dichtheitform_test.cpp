@@ -3,6 +3,7 @@
 #include "areas/dichtheitform.h"
 #include "areascript.h"
 #include "core/scriptedui.h"
+#include "fakes/standardtexts.h"
 
 #include <QTemporaryDir>
 
@@ -17,14 +18,7 @@ const QString None = QStringLiteral("Keine Mängel");
 
 class DichtheitTest : public ::testing::Test {
 protected:
-    DichtheitTest()
-    {
-        app.inspection().context.DeficiencyClass = {QStringLiteral("geringfügiger Mangel"),
-                                                    QStringLiteral("erheblicher Mangel"),
-                                                    QStringLiteral("gefährlicher Mangel")};
-        app.inspection().context.DeadlineText = {QStringLiteral("1 Monat"), QStringLiteral("3 Monate"),
-                                                 QStringLiteral("6 Monate"), QStringLiteral("max. 5 Jahre")};
-    }
+    DichtheitTest() { useStandardTexts(app.inspection().context); }
 
     const inspection::Bewertung &slot(Form::Slot s) const
     {

@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "app/form1.h"
 #include "core/scriptedui.h"
+#include "fakes/standardtexts.h"
 
 #include <gtest/gtest.h>
 
@@ -18,14 +19,7 @@ inline void PrintTo(const QString &text, std::ostream *os)
 // from the settings file.
 class KonfigurationFixture : public ::testing::Test {
 protected:
-    KonfigurationFixture()
-    {
-        app.inspection().context.DeficiencyClass = {QStringLiteral("geringfügiger Mangel"),
-                                                    QStringLiteral("erheblicher Mangel"),
-                                                    QStringLiteral("gefährlicher Mangel")};
-        app.inspection().context.DeadlineText = {QStringLiteral("1 Monat"), QStringLiteral("3 Monate"),
-                                                 QStringLiteral("6 Monate"), QStringLiteral("max. 5 Jahre")};
-    }
+    KonfigurationFixture() { useStandardTexts(app.inspection().context); }
 
     // Selects by the control's name, as the user would.
     static void select(core::Form &form, const char *name, int index)

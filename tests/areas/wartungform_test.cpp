@@ -1,5 +1,6 @@
 #include "areas/wartungform.h"
 #include "core/scriptedui.h"
+#include "fakes/standardtexts.h"
 #include "inspection/inspection.h"
 
 #include <gtest/gtest.h>
@@ -12,14 +13,7 @@ using Area = inspection::Overview::Area;
 
 class WartungTest : public ::testing::Test {
 protected:
-    WartungTest()
-    {
-        state.context.DeficiencyClass = {QStringLiteral("geringfügiger Mangel"),
-                                         QStringLiteral("erheblicher Mangel"),
-                                         QStringLiteral("gefährlicher Mangel")};
-        state.context.DeadlineText = {QStringLiteral("1 Monat"), QStringLiteral("3 Monate"),
-                                      QStringLiteral("6 Monate"), QStringLiteral("max. 5 Jahre")};
-    }
+    WartungTest() { useStandardTexts(state.context); }
 
     const inspection::Bewertung &slot(int n) const
     {

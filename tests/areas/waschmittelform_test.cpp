@@ -1,5 +1,6 @@
 #include "areas/waschmittelform.h"
 #include "core/scriptedui.h"
+#include "fakes/standardtexts.h"
 #include "inspection/inspection.h"
 
 #include <gtest/gtest.h>
@@ -16,14 +17,7 @@ const QString None = QStringLiteral("Keine Mängel");
 
 class WaschmittelTest : public ::testing::Test {
 protected:
-    WaschmittelTest()
-    {
-        state.context.DeficiencyClass = {QStringLiteral("geringfügiger Mangel"),
-                                         QStringLiteral("erheblicher Mangel"),
-                                         QStringLiteral("gefährlicher Mangel")};
-        state.context.DeadlineText = {QStringLiteral("1 Monat"), QStringLiteral("3 Monate"),
-                                      QStringLiteral("6 Monate"), QStringLiteral("max. 5 Jahre")};
-    }
+    WaschmittelTest() { useStandardTexts(state.context); }
 
     const inspection::Bewertung &slot(int n) const
     {

@@ -13,6 +13,7 @@
 #include "documents/wordsession.h"
 
 #include "app/startenv.h"
+#include "fakes/standardtexts.h"
 #include "golden.h"
 #include "reopen.h"
 
@@ -63,11 +64,7 @@ protected:
         app.inspection().context.PhotoFolder = photos.path() + u'/';
         app.inspection().context.ProjectFileName = QStringLiteral("Kantine");
         app.inspection().context.ReportDateStamp = QStringLiteral("20261212");
-        app.inspection().context.DeficiencyClass = {QStringLiteral("geringfügiger Mangel"),
-                                                    QStringLiteral("erheblicher Mangel"),
-                                                    QStringLiteral("gefährlicher Mangel")};
-        app.inspection().context.DeadlineText = {QStringLiteral("1 Monat"), QStringLiteral("3 Monate"),
-                                                 QStringLiteral("6 Monate"), QStringLiteral("max. 5 Jahre")};
+        useStandardTexts(app.inspection().context);
         app.drucken().Berichtsvorlage = QStringLiteral("BerichtSolo.docx");
     }
 
