@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core xvfb xauth
   clang libclang-rt-14-dev clang-format
+  dpkg-dev lintian desktop-file-utils appstream shared-mime-info xdg-utils man-db file
 )
 
 missing=()

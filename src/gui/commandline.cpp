@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QIcon>
 #include <QTextStream>
 #include <QThread>
 #include <QTimer>
@@ -228,6 +229,10 @@ int runCommandLine(int argc, char **argv)
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("sepiro4040"));
     QApplication::setApplicationVersion(core::platform::programVersion());
+    // The desktop entry and the icon the package installs; the program's own copy where it runs uninstalled.
+    QGuiApplication::setDesktopFileName(QStringLiteral("sepiro4040"));
+    QApplication::setWindowIcon(
+        QIcon::fromTheme(QStringLiteral("sepiro4040"), QIcon(QStringLiteral(":/icons/sepiro4040.svg"))));
     // The same platform style everywhere; the looks only change its colours.
     QApplication::setStyle(QStringLiteral("Fusion"));
 
