@@ -46,7 +46,20 @@ grep -q "application/x-sepiro-projekt:\*\.fai" /usr/share/mime/globs2 ||
   fail ".fai öffnet nicht mit sepiro4040.desktop"
 desktop-file-validate /usr/share/applications/sepiro4040.desktop
 appstreamcli validate --no-net /usr/share/metainfo/de.sepiro.Sepiro4040.metainfo.xml >/dev/null
-man -P cat -l /usr/share/man/man1/sepiro4040.1.gz | grep -q -- "--export" || fail "die Handbuchseite nennt --export nicht"
+manual=$(man -P cat -l /usr/share/man/man1/sepiro4040.1.gz 2>/dev/null)
+for option in $(sepiro4040 --help | grep -o -- "--[a-z-]*" | sort -u); do
+  grep -q -- "$option" <<<"$manual" || fail "die Handbuchseite nennt $option nicht"
+done
+
+# A newer package over this one keeps the user's settings and documents.
+cpack_dir=$(mktemp -d)
+(cd build/release && cpack -G DEB -D CPACK_PACKAGE_VERSION="$version+probe" -B "$cpack_dir" >/dev/null)
+apt-get install -y --no-install-recommends "$cpack_dir"/sepiro4040_*_amd64.deb >/dev/null
+rm -rf "$cpack_dir"
+[ "$(dpkg-query -W -f='${Version}' sepiro4040)" = "$version+probe" ] || fail "das neuere Paket wurde nicht installiert"
+as_user sepiro4040 --version >/dev/null
+[ -s "$home/bericht.docx" ] && [ -d "$home/.config/Veltrion/Sepyro-4040" ] ||
+  fail "das neuere Paket nahm Dateien des Benutzers mit"
 
 apt-get remove -y sepiro4040 >/dev/null
 while read -r path; do
