@@ -19,6 +19,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -440,6 +441,16 @@ QWidget *makeWidget(core::Control &control, QWidget *parent)
             if (color.isValid())
                 palette.setColor(QPalette::WindowText, color);
             l->setPalette(palette);
+            // Under a look's style sheet the palette alone is painted over; the state colour goes
+            // into the label's own sheet too, beside whatever else the layout put there.
+            static const QRegularExpression stateColor(
+                QStringLiteral("/\\* state \\*/ color: #[0-9a-f]{6};"));
+            QString sheet = l->styleSheet();
+            sheet.remove(stateColor);
+            if (color.isValid())
+                sheet += QStringLiteral("/* state */ color: %1;").arg(color.name());
+            if (sheet != l->styleSheet())
+                l->setStyleSheet(sheet);
         });
         return w;
     }

@@ -3,6 +3,7 @@
 #include "calc/forms/bemessungform.h"
 #include "core/scriptedui.h"
 #include "gui/formview.h"
+#include "gui/looks.h"
 #include "gui/mainwindow.h"
 #include "project/projectstate.h"
 #include "qtapp.h"
@@ -13,6 +14,8 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -75,6 +78,33 @@ TEST(Views, MainWindowReflectsModelChangesAndReportsEdits)
     emit location->textEdited(QStringLiteral("Halle 3"));
     EXPECT_EQ(f.Standortedit.text(), QStringLiteral("Halle 3"));
     EXPECT_TRUE(waitFor([&] { return modifiedMark() != nullptr; }));
+}
+
+TEST(Views, StateColoursShowUnderTheLook)
+{
+    application();
+    QFile look(QStringLiteral(SEPIRO_STAGE_DIR "/Skins/06_Graphit.qss"));
+    ASSERT_TRUE(look.open(QIODevice::ReadOnly));
+    gui::applyLook(QString::fromUtf8(look.readAll()));
+    core::ScriptedUi ui;
+    app::App app(ui);
+    app.inspection().overview.setLine(inspection::Overview::Line::Dichtheit,
+                                      QStringLiteral("gefährliche Mängel"),
+                                      inspection::Overview::Tone::Deficient);
+    gui::MainWindow window(app);
+    window.show();
+    QLabel *status = find<QLabel>(window, QStringLiteral("gefährliche Mängel"));
+    ASSERT_NE(status, nullptr);
+    const QImage drawn = status->grab().toImage();
+    int red = 0;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            const QColor c = drawn.pixelColor(x, y);
+            red += c.red() > 180 && c.green() < 90 && c.blue() < 90 ? 1 : 0;
+        }
+    }
+    gui::applyLook(QString());
+    EXPECT_GT(red, 10);
 }
 
 TEST(Views, EveryWindowOpensWithItsControls)
