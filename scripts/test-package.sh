@@ -7,6 +7,10 @@ if [ "$(id -u)" -ne 0 ]; then
   echo "Paketprüfung übersprungen: sie installiert und entfernt ein Paket und braucht dafür root."
   exit 0
 fi
+if dpkg-query -W -f='${Status}' sepiro4040 2>/dev/null | grep -q "install ok installed"; then
+  echo "Paketprüfung übersprungen: sepiro4040 ist auf diesem Rechner installiert und bleibt unangetastet."
+  exit 0
+fi
 
 bash scripts/package.sh >/dev/null
 deb=$(ls "$PWD"/build/release/sepiro4040_*_amd64.deb)
