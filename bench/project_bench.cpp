@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "app/form1.h"
 #include "areas/bilderform.h"
+#include "areas/zustandform.h"
 #include "core/scriptedui.h"
 #include "core/textfile.h"
 #include "project/projectloader.h"
@@ -123,6 +124,44 @@ void openProject(benchmark::State &state)
     state.counters["photo_MB"] = static_cast<double>(photo().size()) / (1024.0 * 1024.0);
 }
 BENCHMARK(openProject)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+// Saving and opening a project whose first condition list holds state.range(0) remembered texts.
+void conditionListItems(benchmark::State &state)
+{
+    Home home;
+    const int items = static_cast<int>(state.range(0));
+    int expected = 0;
+    {
+        core::ScriptedUi ui;
+        app::App app(ui);
+        home.prepare(app);
+        core::ChoiceList &list = app.zustand().freeTextList(1);
+        for (int i = 0; i < items; ++i)
+            list.addItem(QStringLiteral("Riss in der Wand, Stelle %1").arg(i));
+        expected = list.count();
+        ui.files.push_back(home.file());
+        if (!project::Speichern1Click(app.sources(), false))
+            state.SkipWithError(qPrintable(ui.log().join(u'\n')));
+    }
+    for (auto _ : state) {
+        core::ScriptedUi ui;
+        app::App app(ui);
+        home.prepare(app);
+        ui.files.push_back(home.file());
+        project::Laden1Click(app.sources());
+        if (app.zustand().freeTextList(1).count() != expected)
+            state.SkipWithError("die Liste wurde nicht ganz gelesen");
+        benchmark::DoNotOptimize(project::Speichern1Click(app.sources(), true));
+    }
+    state.SetItemsProcessed(state.iterations() * items);
+}
+BENCHMARK(conditionListItems)
+    ->Arg(2000)
+    ->Arg(8000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
 
 void readPhotoBytes(benchmark::State &state)
 {

@@ -70,36 +70,55 @@ void IniFile::setText(const QString &text)
     QString normalised = text;
     normalised.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
     m_lines = normalised.split(u'\n');
+    m_index.reset();
     if (!m_lines.isEmpty() && m_lines.back().isEmpty())
         m_lines.removeLast();
     m_usable = std::any_of(m_lines.cbegin(), m_lines.cend(),
                            [](const QString &line) { return isSectionHeader(line); });
 }
 
-int IniFile::sectionLine(const QString &section) const
+const IniFile::Index &IniFile::index() const
 {
+    if (m_index)
+        return *m_index;
+    Index index;
+    QString section; // folded name of the section the lines belong to, while it is its first block
+    bool inFirstBlock = false;
     QString name;
     for (int i = 0; i < m_lines.size(); ++i) {
-        if (isSectionHeader(m_lines[i], &name) && name.compare(section, Qt::CaseInsensitive) == 0)
-            return i;
+        const QString &line = m_lines[i];
+        if (isSectionHeader(line, &name)) {
+            index.lastHeader = i;
+            section = name.toCaseFolded();
+            inFirstBlock = !index.sections.contains(section);
+            if (inFirstBlock)
+                index.sections.insert(section, i);
+            continue;
+        }
+        const int eq = line.indexOf(u'=');
+        if (!inFirstBlock || eq <= 0)
+            continue;
+        const QString key = section + u'\n' + line.left(eq).trimmed().toCaseFolded();
+        if (!index.keys.contains(key))
+            index.keys.insert(key, i);
     }
-    return -1;
+    m_index = std::move(index);
+    return *m_index;
 }
 
-int IniFile::keyLine(int sectionStart, const QString &key) const
+int IniFile::sectionLine(const QString &section) const
 {
-    for (int i = sectionStart + 1; i < m_lines.size() && !isSectionHeader(m_lines[i]); ++i) {
-        const int eq = m_lines[i].indexOf(u'=');
-        if (eq > 0 && m_lines[i].left(eq).trimmed().compare(key, Qt::CaseInsensitive) == 0)
-            return i;
-    }
-    return -1;
+    return index().sections.value(section.toCaseFolded(), -1);
+}
+
+int IniFile::keyLine(const QString &section, const QString &key) const
+{
+    return index().keys.value(section.toCaseFolded() + u'\n' + key.toCaseFolded(), -1);
 }
 
 QString IniFile::value(const QString &section, const QString &key, const QString &defaultValue) const
 {
-    const int s = sectionLine(section);
-    const int k = s < 0 ? -1 : keyLine(s, key);
+    const int k = keyLine(section, key);
     if (k < 0)
         return defaultValue;
     const QString &line = m_lines[k];
@@ -120,21 +139,32 @@ bool IniFile::hasSection(const QString &section) const
 
 bool IniFile::hasKey(const QString &section, const QString &key) const
 {
-    const int s = sectionLine(section);
-    return s >= 0 && keyLine(s, key) >= 0;
+    return keyLine(section, key) >= 0;
 }
 
 void IniFile::setValue(const QString &section, const QString &key, const QString &value)
 {
     const QString line = key + u'=' + value;
     const int s = sectionLine(section);
-    if (s < 0) {
-        m_lines << u'[' + section + u']' << line;
-        return;
-    }
-    const int k = keyLine(s, key);
+    const int k = keyLine(section, key);
     if (k >= 0) {
         m_lines[k] = line;
+        return;
+    }
+    // Appending keeps every line number, so the index grows instead of being built again:
+    // writing a whole file key by key stays linear.
+    Index &index = *m_index;
+    const QString folded = section.toCaseFolded() + u'\n' + key.toCaseFolded();
+    if (s < 0) {
+        m_lines << u'[' + section + u']' << line;
+        index.lastHeader = static_cast<int>(m_lines.size()) - 2;
+        index.sections.insert(section.toCaseFolded(), index.lastHeader);
+        index.keys.insert(folded, static_cast<int>(m_lines.size()) - 1);
+        return;
+    }
+    if (s == index.lastHeader && !m_lines.back().trimmed().isEmpty()) {
+        m_lines << line;
+        index.keys.insert(folded, static_cast<int>(m_lines.size()) - 1);
         return;
     }
     // After the section's last non-blank line, so blank separators stay between sections.
@@ -144,6 +174,7 @@ void IniFile::setValue(const QString &section, const QString &key, const QString
             insertAt = i + 1;
     }
     m_lines.insert(insertAt, line);
+    m_index.reset();
 }
 
 WriteResult IniFile::save() const

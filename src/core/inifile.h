@@ -2,8 +2,11 @@
 
 #include "core/textfile.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 namespace core {
 
@@ -45,12 +48,21 @@ public:
     QString text() const { return m_lines.join(QStringLiteral("\r\n")); }
 
 private:
+    // Where each section and each of its keys first stands, built at the first lookup after a
+    // change: reading n keys costs one pass over the file, not one pass per key.
+    struct Index {
+        QHash<QString, int> sections; // folded name -> header line
+        QHash<QString, int> keys;     // folded section, '\n', folded key -> line
+        int lastHeader = -1;          // the file's last section header, of whatever name
+    };
+    const Index &index() const;
     int sectionLine(const QString &section) const;
-    int keyLine(int sectionStart, const QString &key) const;
+    int keyLine(const QString &section, const QString &key) const;
 
     QString m_path;
     QStringList m_lines;
     bool m_usable = false;
+    mutable std::optional<Index> m_index;
 };
 
 } // namespace core

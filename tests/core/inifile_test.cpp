@@ -53,6 +53,27 @@ TEST(IniFile, WriteKeepsEveryOtherLineAndUsesCrLf)
               QByteArray("[A]\r\nK=neu\r\n; bleibt\r\nm=\xFC\r\n\r\n[B]\r\nx=2\r\n[C]\r\ny=3\r\n"));
 }
 
+TEST(IniFile, LookupsFollowEveryChangeAndTheFirstBlockOfASection)
+{
+    IniFile ini{QString()};
+    ini.setText(QStringLiteral("[Ä]\nk=1\n[B]\nx=2\n[ä]\nk=doppelt\nnur=zweiter Block\n"));
+    EXPECT_EQ(ini.value(QStringLiteral("ä"), QStringLiteral("K")), QStringLiteral("1"));
+    EXPECT_FALSE(ini.hasKey(QStringLiteral("Ä"), QStringLiteral("nur")));
+
+    // Into the first block in the middle of the file, at the end of the file, into a new section.
+    ini.setValue(QStringLiteral("Ä"), QStringLiteral("m"), QStringLiteral("2"));
+    ini.setValue(QStringLiteral("ä"), QStringLiteral("nur"), QStringLiteral("erster Block"));
+    ini.setValue(QStringLiteral("C"), QStringLiteral("y"), QStringLiteral("3"));
+    ini.setValue(QStringLiteral("c"), QStringLiteral("z"), QStringLiteral("4"));
+    ini.setValue(QStringLiteral("B"), QStringLiteral("X"), QStringLiteral("5"));
+    EXPECT_EQ(ini.value(QStringLiteral("Ä"), QStringLiteral("nur")), QStringLiteral("erster Block"));
+    EXPECT_EQ(ini.value(QStringLiteral("c"), QStringLiteral("Z")), QStringLiteral("4"));
+    EXPECT_EQ(ini.value(QStringLiteral("b"), QStringLiteral("x")), QStringLiteral("5"));
+    EXPECT_EQ(ini.text(),
+              QStringLiteral("[Ä]\r\nk=1\r\nm=2\r\nnur=erster Block\r\n[B]\r\nX=5\r\n[ä]\r\nk=doppelt"
+                             "\r\nnur=zweiter Block\r\n[C]\r\ny=3\r\nz=4"));
+}
+
 TEST(IniFile, RefusesTextTheCodePageCannotHoldAndKeepsTheFile)
 {
     QTemporaryDir dir;
