@@ -3,14 +3,26 @@
 #include "core/cp1252.h"
 #include "masterdata/sqlitedb.h"
 
+#include <QRegularExpression>
 #include <QStringDecoder>
 
 namespace masterdata::csv {
 
 namespace {
 
-QString field(const QString &text)
+// A cell a spreadsheet would run as a formula: one starting with = + - @, a tab or a CR,
+// after any apostrophes. Such a cell is written with one more apostrophe in front (the
+// common defence), which reading takes off again, so every text comes back unchanged.
+const QRegularExpression &formulaLike()
 {
+    static const QRegularExpression pattern(QStringLiteral("^'*[=+\\-@\t\r]"));
+    return pattern;
+}
+
+QString field(QString text)
+{
+    if (formulaLike().match(text).hasMatch())
+        text.prepend(u'\'');
     if (!text.contains(u';') && !text.contains(u'"') && !text.contains(u'\n') && !text.contains(u'\r'))
         return text;
     QString quoted = text;
@@ -52,9 +64,14 @@ std::vector<QStringList> parse(const QByteArray &bytes)
     bool quoted = false;
     int line = 1;
     int quoteLine = 0;
-    const auto endRow = [&] {
+    const auto endField = [&] {
+        if (value.startsWith(u'\'') && formulaLike().match(value.mid(1)).hasMatch())
+            value.remove(0, 1);
         row << value;
         value.clear();
+    };
+    const auto endRow = [&] {
+        endField();
         if (!(row.size() == 1 && row.front().isEmpty()))
             rows.push_back(row);
         row.clear();
@@ -76,8 +93,7 @@ std::vector<QStringList> parse(const QByteArray &bytes)
             quoted = true;
             quoteLine = line;
         } else if (c == u';') {
-            row << value;
-            value.clear();
+            endField();
         } else if (c == u'\n') {
             endRow();
             ++line;

@@ -8,7 +8,8 @@
 
 // The exchange format German spreadsheets read and write: fields separated by
 // semicolons, quoted with double quotes when needed, CR LF line ends, UTF-8 with
-// a byte-order mark so the spreadsheet recognises it.
+// a byte-order mark so the spreadsheet recognises it. A text a spreadsheet would run as a
+// formula (= + - @ first) is written behind an apostrophe and read back without it.
 namespace masterdata::csv {
 
 QByteArray format(const std::vector<QStringList> &rows);

@@ -1,4 +1,5 @@
 #include "masterdata/clientdatabase.h"
+#include "masterdata/csv.h"
 #include "masterdata/productdatabase.h"
 #include "masterdata/sqlitedb.h"
 #include "rawdb.h"
@@ -252,6 +253,30 @@ TEST_F(Databases, CsvFromASpreadsheetSavedInTheAnsiCodePageIsRead)
                                                                 "ckerei;;;;K\xf6ln;;;\r\n");
     EXPECT_EQ(count.clients, 1);
     EXPECT_EQ(clients.clients().at(0).name, QStringLiteral("Bäckerei"));
+}
+
+TEST(Csv, FormulaLikeTextsAreDefusedForSpreadsheetsAndComeBackUnchanged)
+{
+    const QStringList texts = {QStringLiteral("=HYPERLINK(\"http://x\";\"klick\")"),
+                               QStringLiteral("+49 711 123"),
+                               QStringLiteral("-Bau GmbH"),
+                               QStringLiteral("@SUMME(A1)"),
+                               QStringLiteral("\tTab"),
+                               QStringLiteral("'=schon mit Apostroph"),
+                               QStringLiteral("''-zwei"),
+                               QStringLiteral("'nur Apostroph"),
+                               QStringLiteral("Mall 3-4"),
+                               QString()};
+    const QByteArray bytes = masterdata::csv::format({texts});
+    const QString written = QString::fromUtf8(bytes.mid(3));
+    for (const QString &cell : written.trimmed().split(u';')) {
+        const QString bare = cell.startsWith(u'"') ? cell.mid(1) : cell;
+        EXPECT_FALSE(QStringLiteral("=+-@\t").contains(bare.left(1)) && !bare.isEmpty())
+            << cell.toStdString();
+    }
+    const std::vector<QStringList> read = masterdata::csv::parse(bytes);
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read.front(), texts);
 }
 
 TEST(PdfFileName, NeverLeavesThePdfFolder)
