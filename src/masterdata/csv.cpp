@@ -76,20 +76,32 @@ std::vector<QStringList> parse(const QByteArray &bytes)
             rows.push_back(row);
         row.clear();
     };
+    // A quote only opens a field and closes it; anywhere else the file is not what it seems,
+    // and guessing would import a changed text.
+    bool closed = false;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
+        if (closed && c != u';' && c != u'\n' && c != u'\r')
+            throw DatabaseError(
+                QStringLiteral("Zeile %1: Nach einem schließenden Anführungszeichen folgt weiterer Text.")
+                    .arg(line));
+        closed = false;
         if (quoted) {
             if (c == u'"' && i + 1 < text.size() && text[i + 1] == u'"') {
                 value += c;
                 ++i;
             } else if (c == u'"') {
                 quoted = false;
+                closed = true;
             } else {
                 if (c == u'\n')
                     ++line;
                 value += c;
             }
         } else if (c == u'"') {
+            if (!value.isEmpty())
+                throw DatabaseError(
+                    QStringLiteral("Zeile %1: Ein Anführungszeichen steht mitten im Feld.").arg(line));
             quoted = true;
             quoteLine = line;
         } else if (c == u';') {

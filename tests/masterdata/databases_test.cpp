@@ -224,6 +224,12 @@ TEST_F(Databases, AFaultyCsvImportsNothingAndNamesTheRecord)
         {"Art;Firma;Ansprechpartner;Straße;PLZ;Ort;Telefon;Auftraggeber;Betreiber\r\n"
          "Auftraggeber;Mensa;;;;;;;\r\nKunde;X;;;;;;Mensa;\r\n",
          "Datensatz 2: Die Art \"Kunde\""},
+        {"Art;Firma;Ansprechpartner;Straße;PLZ;Ort;Telefon;Auftraggeber;Betreiber\r\n"
+         "Auftraggeber;Me\"nsa;;;;;;;\r\n",
+         "Zeile 2: Ein Anführungszeichen steht mitten im Feld"},
+        {"Art;Firma;Ansprechpartner;Straße;PLZ;Ort;Telefon;Auftraggeber;Betreiber\r\n"
+         "Auftraggeber;\"Mensa\" GmbH;;;;;;;\r\n",
+         "Zeile 2: Nach einem schließenden Anführungszeichen"},
     };
     for (const Case &c : cases) {
         try {
