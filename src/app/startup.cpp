@@ -193,7 +193,17 @@ void TForm1::readMachineSettings(const QString &documentsFolder, bool defaultsWr
     const QString photoFolder = joinPath(documentsFolder, QStringLiteral("Veltrion/Sepyro-4040 Fotos"));
     // 15. Machine file.
     core::IniFile machine(ctx.MachineSettingsFolder + core::settings::MachineFileName);
-    ctx.PhotoFolder = machine.value(QStringLiteral("FotoPfad"), QStringLiteral("Pfad"), photoFolder) + u'/';
+    const QString configured = machine.value(QStringLiteral("FotoPfad"), QStringLiteral("Pfad"), photoFolder);
+    // A relative folder would depend on where the program was started from, and the photos with it.
+    if (QDir::isRelativePath(platform::nativePath(configured))) {
+        ui().message(QStringLiteral("Der Fotoordner \"%1\" in den Einstellungen ist kein vollständiger Pfad. "
+                                    "Fotos, Prüfprotokolle und Pläne werden in \"%2\" abgelegt.")
+                         .arg(configured, QDir::toNativeSeparators(photoFolder)),
+                     {}, core::MessageKind::Warning);
+        ctx.PhotoFolder = photoFolder + u'/';
+    } else {
+        ctx.PhotoFolder = configured + u'/';
+    }
     for (int i = 0; i < 3; ++i)
         ctx.TemplateName[i] =
             machine.value(QStringLiteral("WordVorlage"), QStringLiteral("Vorlage%1").arg(i + 1),

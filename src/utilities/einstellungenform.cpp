@@ -210,6 +210,14 @@ void TEinstellungenForm::SpeichernButtonClick()
             {}, core::MessageKind::Warning);
         return;
     }
+    if (QDir::isRelativePath(core::platform::nativePath(JvDirectoryEdit1.text().trimmed()))) {
+        ui().message(
+            QStringLiteral("Bitte geben Sie den Speicherort für die Fotos / Prüfprotokolle / Entw.plan "
+                           "mit vollständigem Pfad an, zum Beispiel \"%1\".")
+                .arg(QDir::toNativeSeparators(QDir::home().filePath(QStringLiteral("Fotos")))),
+            {}, core::MessageKind::Warning);
+        return;
+    }
     if (!writeUserFile())
         return;
     if (isAdministrator() && !writeMachineFile())

@@ -135,6 +135,18 @@ TEST(Startup, MalformedSettingsYieldDefaults)
     EXPECT_EQ(app.inspection().context.DeadlineText[0], QString());
 }
 
+TEST(Startup, RelativePhotoFolderInTheSettingsIsRefusedForTheDefault)
+{
+    StartEnv env;
+    env.write(env.machineFile(), "[FotoPfad]\r\nPfad=Fotos\r\n");
+    App &app = env.start();
+    EXPECT_EQ(app.inspection().context.PhotoFolder,
+              env.path(QStringLiteral("Documents/Veltrion/Sepyro-4040 Fotos/")));
+    const QStringList warnings = env.ui.messages().filter(QStringLiteral("kein vollständiger Pfad"));
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_TRUE(warnings[0].contains(QStringLiteral("\"Fotos\"")));
+}
+
 TEST(Startup, EmptyOrForeignSettingsFiles_AreKeptAsideReportedOnceAndReplacedByTheDefaults)
 {
     // GIVEN a user file emptied by a full disk and a machine file that is no settings file at all

@@ -159,6 +159,12 @@ TEST_F(Settings, UnwritableSettingsAreReportedAndTheDialogStaysOpen)
     prefs().JvDirectoryEdit1.userSetText(QString());
     prefs().SpeichernButton.userClick();
     EXPECT_TRUE(env.ui.messages().last().startsWith(QStringLiteral("Eingabe erforderlich: Speicherort")));
+
+    // A relative folder would move with the directory the program is started from.
+    prefs().JvDirectoryEdit1.userSetText(QStringLiteral("Fotos"));
+    prefs().SpeichernButton.userClick();
+    EXPECT_TRUE(env.ui.messages().last().contains(QStringLiteral("mit vollständigem Pfad")));
+    EXPECT_TRUE(prefs().isShowing());
 }
 
 TEST_F(Settings, FolderPickerFillsTheFieldAndCancelKeepsIt)
