@@ -20,6 +20,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
+
 namespace {
 
 constexpr int Photos = 20;
@@ -66,6 +68,24 @@ struct Home {
         app.inspection().context.SettingsFolder = dir.filePath(QStringLiteral("settings/"));
         app.inspection().context.PhotoFolder = dir.filePath(QStringLiteral("Fotos/"));
     }
+    // Saves what a fresh program holds after `fill` as the project file.
+    void save(benchmark::State &state, const std::function<void(app::App &)> &fill) const
+    {
+        core::ScriptedUi ui;
+        app::App app(ui);
+        prepare(app);
+        fill(app);
+        ui.files.push_back(file());
+        if (!project::Speichern1Click(app.sources(), false))
+            state.SkipWithError(qPrintable(ui.log().join(u'\n')));
+    }
+    // Opens the project file as "Projekt Öffnen..." does.
+    void open(app::App &app, core::ScriptedUi &ui) const
+    {
+        prepare(app);
+        ui.files.push_back(file());
+        project::Laden1Click(app.sources());
+    }
 };
 
 // A saved project with twenty photos, ready to be saved again unchanged.
@@ -101,23 +121,15 @@ BENCHMARK(copyPhotoBytes)->Unit(benchmark::kMillisecond)->UseRealTime();
 void openProject(benchmark::State &state)
 {
     Home home;
-    {
-        core::ScriptedUi ui;
-        app::App app(ui);
-        home.prepare(app);
+    home.save(state, [](app::App &app) {
         for (int n = 1; n <= Photos; ++n)
             app.bilder().loadPhoto(n, photo(), QStringLiteral("photo.jpg"));
-        ui.files.push_back(home.file());
-        if (!project::Speichern1Click(app.sources(), false))
-            state.SkipWithError(qPrintable(ui.log().join(u'\n')));
-    }
+    });
     long peak = 0;
     for (auto _ : state) {
         core::ScriptedUi ui;
         app::App app(ui);
-        home.prepare(app);
-        ui.files.push_back(home.file());
-        project::Laden1Click(app.sources());
+        home.open(app, ui);
         peak = std::max(peak, residentKb());
     }
     state.counters["resident_MB"] = static_cast<double>(peak) / 1024.0;
@@ -131,24 +143,16 @@ void conditionListItems(benchmark::State &state)
     Home home;
     const int items = static_cast<int>(state.range(0));
     int expected = 0;
-    {
-        core::ScriptedUi ui;
-        app::App app(ui);
-        home.prepare(app);
+    home.save(state, [&](app::App &app) {
         core::ChoiceList &list = app.zustand().freeTextList(1);
         for (int i = 0; i < items; ++i)
             list.addItem(QStringLiteral("Riss in der Wand, Stelle %1").arg(i));
         expected = list.count();
-        ui.files.push_back(home.file());
-        if (!project::Speichern1Click(app.sources(), false))
-            state.SkipWithError(qPrintable(ui.log().join(u'\n')));
-    }
+    });
     for (auto _ : state) {
         core::ScriptedUi ui;
         app::App app(ui);
-        home.prepare(app);
-        ui.files.push_back(home.file());
-        project::Laden1Click(app.sources());
+        home.open(app, ui);
         if (app.zustand().freeTextList(1).count() != expected)
             state.SkipWithError("die Liste wurde nicht ganz gelesen");
         benchmark::DoNotOptimize(project::Speichern1Click(app.sources(), true));
