@@ -80,9 +80,8 @@ App::App(core::Ui &ui, StartOptions options)
     auto &drucken = add<documents::TDrucken>(
         ui, state, [&form1](bool on) { form1.setAlsoSavePdf(on); },
         [this] {
-            documents::builders::runDocumentCommand(sources(), [this](documents::WordSession &s) {
-                documents::builders::SendennachMSWordnurBericht(sources(), s);
-            });
+            documents::builders::runDocumentCommand(sources(),
+                                                    documents::builders::SendennachMSWordnurBericht);
         });
     auto &berichtsVorlage = add<documents::TBerichtsVorlageBearbeitenForm>(ui, state);
     auto &einstellungen = add<utilities::TEinstellungenForm>(
@@ -97,15 +96,14 @@ App::App(core::Ui &ui, StartOptions options)
     auto &dichtheit = add<areas::TDichtheitForm>(ui, state, prufProtokoll1, prufProtokoll2);
     auto &groesser = add<areas::TGroesserForm>(ui, state);
     auto &bilder = add<areas::TBilderForm>(ui, state, groesser, [this] {
-        documents::builders::runDocumentCommand(sources(), [this](documents::WordSession &s) {
-            documents::builders::Fotodokumentation(sources(), s);
-        });
+        documents::builders::runDocumentCommand(sources(), documents::builders::Fotodokumentation);
     });
     auto &faErweitert = add<calc::TFAErweitert>(ui, state);
     const auto printSketch = [this](calc::TBautechnik &form) {
-        documents::builders::runDocumentCommand(sources(), [this, &form](documents::WordSession &s) {
-            documents::builders::Skizze(sources(), form.record(), form.anlagenArt(), s);
-        });
+        documents::builders::runDocumentCommand(
+            sources(), [&form](const documents::builders::Sources &src, documents::WordSession &s) {
+                documents::builders::Skizze(src, form.record(), form.anlagenArt(), s);
+            });
     };
     auto &bautechnikSF = add<calc::TBautechnikSF>(ui, state, faErweitert, printSketch);
     auto &bautechnikFA = add<calc::TBautechnikFA>(ui, state, faErweitert, printSketch, abscheideranlage);

@@ -197,16 +197,12 @@ void TForm1::connectHandlers()
 
 void TForm1::Druckereinrichten1Click()
 {
-    documents::builders::runDocumentCommand(app().sources(), [this](documents::WordSession &s) {
-        documents::builders::Bemessungsenden(app().sources(), s);
-    });
+    documents::builders::runDocumentCommand(app().sources(), documents::builders::Bemessungsenden);
 }
 
 void TForm1::Betriebstagebucherzeugen1Click()
 {
-    documents::builders::runDocumentCommand(app().sources(), [this](documents::WordSession &s) {
-        documents::builders::Betriebstagebuch(app().sources(), s);
-    });
+    documents::builders::runDocumentCommand(app().sources(), documents::builders::Betriebstagebuch);
 }
 
 void TForm1::MSWordExport1Click()
@@ -235,9 +231,7 @@ void TForm1::PDFExport2Click()
 
 void TForm1::BilderBlatterstellen1Click()
 {
-    documents::builders::runDocumentCommand(app().sources(), [this](documents::WordSession &s) {
-        documents::builders::Fotodokumentation(app().sources(), s);
-    });
+    documents::builders::runDocumentCommand(app().sources(), documents::builders::Fotodokumentation);
 }
 
 void TForm1::setAlsoSavePdf(bool on)

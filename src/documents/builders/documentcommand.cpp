@@ -6,12 +6,13 @@
 
 namespace documents::builders {
 
-void runDocumentCommand(const Sources &src, const std::function<void(documents::WordSession &)> &build)
+void runDocumentCommand(const Sources &src,
+                        const std::function<void(const Sources &, documents::WordSession &)> &build)
 {
     documents::WordSession session(src.ui, outputFolder());
     if (src.inspection.context.AlsoSavePdf)
         session.setPdfConverter(src.pdfConverter);
-    build(session);
+    build(src, session);
 }
 
 } // namespace documents::builders

@@ -11,7 +11,9 @@ namespace documents::builders {
 struct Sources;
 
 // Runs a document builder as the document commands do: into the output folder, and
-// converted to PDF as well when the user chose "zusätzlich als PDF speichern".
-void runDocumentCommand(const Sources &src, const std::function<void(documents::WordSession &)> &build);
+// converted to PDF as well when the user chose "zusätzlich als PDF speichern". `build` is
+// handed the same sources, so a builder can be passed as it is.
+void runDocumentCommand(const Sources &src,
+                        const std::function<void(const Sources &, documents::WordSession &)> &build);
 
 } // namespace documents::builders
